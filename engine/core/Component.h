@@ -1,0 +1,93 @@
+// Behaviour attached to a GameObject; the engine calls its hooks in the frame loop.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
+#include "engine/time/Routine.h"
+
+namespace df {
+
+class GameObject;
+class Transform;
+class Scene;
+struct PointerEvent;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Scene& scene() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks. A hook left as it is costs nothing after its first call.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() { unused_ |= kUpdate; }
+    virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
+    virtual void LateUpdate() { unused_ |= kLateUpdate; }
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Clicks on this object's 2D click area.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+
+    // Interface pointer events; return true when handled, else the event goes to the parent.
+    virtual bool OnPointerEnter(PointerEvent&) { return false; }
+    virtual bool OnPointerExit(PointerEvent&) { return false; }
+    virtual bool OnPointerDown(PointerEvent&) { return false; }
+    virtual bool OnPointerUp(PointerEvent&) { return false; }
+    virtual bool OnPointerClick(PointerEvent&) { return false; }
+
+    // Timed sequences, stopped when the object is deactivated or destroyed.
+    Coroutine StartCoroutine(Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines();
+
+    // Calls delayed by name, on scaled time. Use DF_INVOKE(Method, delay) to pass the method by name.
+    void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+    void InvokeRepeating(std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    uint64_t creationOrder() const { return creationOrder_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+
+    GameObject* gameObject_ = nullptr;
+    uint64_t creationOrder_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool dying_ = false;
+    uint8_t unused_ = 0;
+    std::vector<RoutineState*> routines_;
+    int invokeCount_ = 0;
+};
+
+#define DF_INVOKE(method, delay) Invoke(#method, (delay), [this] { method(); })
+
+}  // namespace df

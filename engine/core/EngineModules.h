@@ -1,0 +1,5 @@
+#pragma once
+namespace df {
+class Scene;
+void InstallEngineModules(Scene& scene);
+}  // namespace df

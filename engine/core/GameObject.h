@@ -1,0 +1,123 @@
+// A named node of the scene with a transform and components.
+#pragma once
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace df {
+
+class Scene;
+class Template;
+
+class GameObject final : public Object {
+public:
+    // Made in the current scene, under parent when given.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+    GameObject(Scene& scene, std::string name);
+    ~GameObject() override;
+
+    std::string name;
+    std::string tag;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene& scene() const { return *scene_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+    bool destroyRequested() const { return destroyRequested_; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component), std::type_index(typeid(T)), &ThrowNullOf<T>);
+        return raw;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_)
+            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy_) return nullptr;
+        if (T* found = GetComponent<T>()) return found;
+        for (const Transform* child : transform_.children())
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* found = t->gameObject().GetComponent<T>()) return found;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // The template that built this object, so copies are built the same way.
+    const Template* sourceTemplate = nullptr;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class Component;
+
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy_) return;
+        GetComponents(out);
+        for (const Transform* child : transform_.children())
+            child->gameObject().CollectInChildren(out, includeInactive);
+    }
+    template <typename T>
+    [[noreturn]] static void ThrowNullOf() {
+        throw static_cast<T*>(nullptr);
+    }
+    void Attach(std::unique_ptr<Component> component, std::type_index type, void (*thrower)());
+    void OnHierarchyChanged();
+    void PropagateActive(bool parentActive);
+
+    Scene* scene_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyRequested_ = false;
+    size_t objectIndex_ = 0;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return gameObject_->GetComponentInParent<T>();
+}
+
+}  // namespace df

@@ -1,0 +1,389 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/EngineModules.h"
+#include "engine/platform/Log.h"
+
+namespace df {
+
+Scene* Scene::current_ = nullptr;
+
+Scene::Scene() {
+    current_ = this;
+    InstallEngineModules(*this);
+}
+
+Scene::~Scene() {
+    const std::vector<GameObject*> roots = roots_;
+    for (GameObject* root : roots) DestroyNow(*root);
+    EndOfFrame();
+    for (auto& state : routines_) state->root.destroy();
+    routines_.clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* raw = object.get();
+    raw->objectIndex_ = objects_.size();
+    objects_.push_back(std::move(object));
+    roots_.push_back(raw);
+    if (parent) raw->transform().SetParent(parent, false);
+    return raw;
+}
+
+Scene::BuildScope::BuildScope(Scene& scene) : scene_(scene) { ++scene_.buildDepth_; }
+
+Scene::BuildScope::~BuildScope() {
+    if (--scene_.buildDepth_ > 0) return;
+    std::vector<Component*> pending;
+    pending.swap(scene_.pendingAwake_);
+    for (Component* c : pending)
+        if (!c->dying_) scene_.Activate(*c);
+}
+
+// --- lifecycle ----------------------------------------------------------------------------------
+
+void Scene::Register(Component& c, std::type_index type, void (*thrower)()) {
+    auto found = typeByIndex_.find(type);
+    if (found == typeByIndex_.end()) {
+        typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, thrower, {}, false}));
+        found = typeByIndex_.emplace(type, typeLists_.back().get()).first;
+    }
+    found->second->items.push_back(&c);
+}
+
+void Scene::Wake(Component& c) {
+    if (buildDepth_ > 0)
+        pendingAwake_.push_back(&c);
+    else
+        Activate(c);
+}
+
+void Scene::Activate(Component& c) {
+    if (c.dying_ || !c.gameObject_->activeInHierarchy()) return;
+    if (!c.awoken_) {
+        if (buildDepth_ > 0) return;  // the pending list wakes it when the build closes
+        c.awoken_ = true;
+        updaters_.push_back(&c);
+        fixedUpdaters_.push_back(&c);
+        lateUpdaters_.push_back(&c);
+        c.Awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        c.OnEnable();
+        QueueStart(c);
+    }
+}
+
+void Scene::Deactivate(Component& c) {
+    if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        c.OnDisable();
+    }
+    StopAllCoroutines(c);
+}
+
+void Scene::QueueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStart_.push_back(&c);
+}
+
+void Scene::RunPendingStarts() {
+    while (!pendingStart_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStart_);
+        for (Component* c : batch) {
+            if (c->dying_) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+template <void (Component::*Hook)(), uint8_t Flag>
+void Scene::RunHook(std::vector<Component*>& list) {
+    const size_t count = list.size();  // added during the pass: next frame
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
+        (c->*Hook)();
+        if (c->unused_ & Flag) list[i] = nullptr;
+    }
+}
+
+void Scene::Tick(float realSeconds, const std::function<void()>& render) {
+    Time::BeginFrame(realSeconds);
+    for (auto& hook : inputHooks) hook(*this);
+    RunPendingStarts();
+    physicsStepsLastFrame_ = 0;
+    while (Time::BeginFixedStep()) {
+        RunPendingStarts();
+        RunHook<&Component::FixedUpdate, Component::kFixedUpdate>(fixedUpdaters_);
+        Time::EndFixedStep();
+        ++physicsStepsLastFrame_;
+    }
+    RunPendingStarts();
+    RunHook<&Component::Update, Component::kUpdate>(updaters_);
+    RunRoutines();
+    RunInvokes();
+    RunDelayedDestroys();
+    for (auto& hook : animationHooks) hook(*this);
+    RunHook<&Component::LateUpdate, Component::kLateUpdate>(lateUpdaters_);
+    for (auto& hook : lateHooks) hook(*this);
+    if (render) render();
+    EndOfFrame();
+}
+
+// --- destruction --------------------------------------------------------------------------------
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+    if (!object || object->destroyRequested_) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({object, Time::Now(Clock::scaled) + SecondsToTicks(delaySeconds)});
+        return;
+    }
+    object->destroyRequested_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+    if (!component || component->dying_) return;
+    componentDestroyQueue_.push_back(component);
+}
+
+void Scene::RunDelayedDestroys() {
+    if (delayedDestroys_.empty()) return;
+    const Ticks now = Time::Now(Clock::scaled);
+    std::vector<GameObject*> due;
+    std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+        if (!d.object) return true;
+        if (d.at > now) return false;
+        due.push_back(d.object);
+        return true;
+    });
+    for (GameObject* object : due) Destroy(object);
+}
+
+void Scene::ReleaseComponent(Component& c) {
+    if (c.dying_) return;
+    if (c.gameObject_->activeInHierarchy()) Deactivate(c);
+    StopAllCoroutines(c);
+    if (c.invokeCount_ > 0) CancelInvoke(c, nullptr);
+    if (c.awoken_) c.OnDestroy();
+    c.dying_ = true;
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    if (object.activeInHierarchy_) {
+        // Runs OnDisable over the whole subtree, parent last.
+        object.activeSelf_ = false;
+        object.PropagateActive(false);
+    }
+    std::vector<GameObject*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* child : subtree[i]->transform().children()) subtree.push_back(&child->gameObject());
+    for (GameObject* o : subtree) {
+        o->destroyRequested_ = true;
+        for (auto& c : o->components_) ReleaseComponent(*c);
+    }
+    if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
+    object.transform().parent_ = nullptr;
+    std::erase(roots_, &object);
+    for (GameObject* o : subtree) {
+        const size_t index = o->objectIndex_;
+        graveyard_.push_back(std::move(objects_[index]));
+        if (index + 1 != objects_.size()) {
+            objects_[index] = std::move(objects_.back());
+            objects_[index]->objectIndex_ = index;
+        }
+        objects_.pop_back();
+    }
+}
+
+void Scene::EndOfFrame() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<GameObject*> objects;
+        objects.swap(destroyQueue_);
+        for (GameObject* o : objects)
+            if (o->objectIndex_ < objects_.size() && objects_[o->objectIndex_].get() == o) DestroyNow(*o);
+        std::vector<Component*> components;
+        components.swap(componentDestroyQueue_);
+        for (Component* c : components) {
+            if (c->dying_) continue;
+            ReleaseComponent(*c);
+            auto& owned = c->gameObject_->components_;
+            auto found = std::find_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == c; });
+            componentGraveyard_.push_back(std::move(*found));
+            owned.erase(found);
+        }
+    }
+    if (graveyard_.empty() && componentGraveyard_.empty()) {
+        CompactRoutines();
+        return;
+    }
+    const auto gone = [](Component* c) { return !c || c->dying_; };
+    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_})
+        std::erase_if(*list, gone);
+    for (auto& typeList : typeLists_) std::erase_if(typeList->items, gone);
+    CompactRoutines();
+    graveyard_.clear();
+    componentGraveyard_.clear();
+}
+
+// --- lookup -------------------------------------------------------------------------------------
+
+namespace {
+GameObject* FindInSubtree(GameObject& object, std::string_view name) {
+    if (!object.activeInHierarchy()) return nullptr;
+    if (object.name == name) return &object;
+    for (Transform* child : object.transform().children())
+        if (GameObject* found = FindInSubtree(child->gameObject(), name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view head = nameOrPath.substr(0, slash);
+        for (GameObject* root : roots_)
+            if (root->activeInHierarchy() && root->name == head)
+                if (Transform* t = root->transform().Find(nameOrPath.substr(slash + 1)))
+                    if (t->gameObject().activeInHierarchy()) return &t->gameObject();
+        return nullptr;
+    }
+    for (GameObject* root : roots_)
+        if (GameObject* found = FindInSubtree(*root, nameOrPath)) return found;
+    return nullptr;
+}
+
+void Scene::SetRoot(GameObject& object, bool isRoot) {
+    const bool listed = std::find(roots_.begin(), roots_.end(), &object) != roots_.end();
+    if (isRoot && !listed) roots_.push_back(&object);
+    if (!isRoot && listed) std::erase(roots_, &object);
+}
+
+// --- timed sequences and delayed calls ------------------------------------------------------------
+
+Coroutine Scene::StartCoroutine(Component& owner, Routine routine) {
+    if (!owner.gameObject_->activeInHierarchy() || owner.dying_) {
+        LogWarningf("cannot start a timed sequence on inactive object \"{}\"", owner.gameObject_->name);
+        return {};
+    }
+    auto state = std::make_unique<RoutineState>();
+    state->id = nextRoutineId_++;
+    state->owner = &owner;
+    state->root = routine.Release();
+    if (!state->root) return {};
+    state->root.promise().state = state.get();
+    state->leaf = state->root;
+    RoutineState* raw = state.get();
+    owner.routines_.push_back(raw);
+    routines_.push_back(std::move(state));
+    raw->running = true;
+    raw->leaf.resume();  // runs up to its first wait, inside this call
+    raw->running = false;
+    if (raw->done) StopState(*raw);
+    return {raw->id};
+}
+
+void Scene::StopState(RoutineState& state) {
+    if (state.owner) std::erase(state.owner->routines_, &state);
+    state.owner = nullptr;
+    state.stopped = true;  // the frame is freed by the next compaction, never while it runs
+}
+
+void Scene::StopCoroutine(Coroutine coroutine) {
+    for (auto& state : routines_)
+        if (state->id == coroutine.id && !state->stopped) StopState(*state);
+}
+
+void Scene::StopAllCoroutines(Component& owner) {
+    const std::vector<RoutineState*> states = owner.routines_;
+    for (RoutineState* state : states) StopState(*state);
+}
+
+size_t Scene::runningRoutines() const {
+    return size_t(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->stopped; }));
+}
+
+void Scene::RunRoutines() {
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineState& s = *routines_[i];
+        if (s.stopped || s.done || Time::frameCount <= s.suspendedFrame) continue;
+        bool ready = true;
+        if (s.wait == WaitKind::time) ready = Time::Now(s.clock) >= s.until;
+        if (s.wait == WaitKind::until) ready = s.condition && s.condition();
+        if (!ready) continue;
+        s.wait = WaitKind::none;
+        s.condition = nullptr;
+        s.running = true;
+        s.leaf.resume();
+        s.running = false;
+        if (s.done) StopState(s);
+    }
+    CompactRoutines();
+}
+
+void Scene::CompactRoutines() {
+    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) {
+        if (!s->stopped || s->running) return false;
+        s->root.destroy();
+        return true;
+    });
+}
+
+void Scene::Invoke(Component& owner, std::string name, float delaySeconds, float repeatSeconds,
+                   std::function<void()> call) {
+    const Ticks repeat = repeatSeconds > 0 ? SecondsToTicks(repeatSeconds) : 0;
+    invokes_.push_back({&owner, std::move(name), Time::Now(Clock::scaled) + SecondsToTicks(delaySeconds), repeat,
+                        std::move(call)});
+    ++owner.invokeCount_;
+}
+
+void Scene::CancelInvoke(Component& owner, const std::string* name) {
+    for (auto& e : invokes_)
+        if (!e.cancelled && e.owner == &owner && (!name || e.name == *name)) {
+            e.cancelled = true;
+            --owner.invokeCount_;
+        }
+}
+
+bool Scene::IsInvoking(const Component& owner, const std::string& name) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const InvokeEntry& e) { return !e.cancelled && e.owner == &owner && e.name == name; });
+}
+
+void Scene::RunInvokes() {
+    const Ticks now = Time::Now(Clock::scaled);
+    for (size_t i = 0; i < invokes_.size(); ++i) {
+        InvokeEntry& e = invokes_[i];
+        if (e.cancelled || e.at > now) continue;
+        std::function<void()> call = e.call;  // the call may add invokes and move the list
+        if (e.repeat > 0) {
+            e.at += e.repeat;
+        } else {
+            e.cancelled = true;
+            --e.owner->invokeCount_;
+        }
+        call();
+    }
+    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+// --- shorthands ---------------------------------------------------------------------------------
+
+void Destroy(GameObject* object, float delaySeconds) {
+    if (object) object->scene().Destroy(object, delaySeconds);
+}
+void Destroy(Component* component) {
+    if (component) component->scene().Destroy(component);
+}
+
+}  // namespace df

@@ -1,0 +1,213 @@
+// Owns every GameObject and runs the frame loop.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace df {
+
+class Scene {
+public:
+    Scene();
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    static Scene* current() { return current_; }
+
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+
+    // One frame: input, physics steps, Update, timed sequences, tweens, LateUpdate, render, removals.
+    void Tick(float realSeconds, const std::function<void()>& render = {});
+
+    // While a build scope is open, Awake waits; it runs for everything built when the outermost scope closes.
+    class BuildScope {
+    public:
+        explicit BuildScope(Scene& scene);
+        ~BuildScope();
+
+    private:
+        Scene& scene_;
+    };
+
+    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Component* component);
+
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false);
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        FindObjectsOfType(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false);
+
+    // An active object by name, or by path "root/child".
+    GameObject* Find(std::string_view nameOrPath) const;
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    size_t objectCount() const { return objects_.size(); }
+    size_t physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
+
+    // Hooks the engine's own modules add: run after input is sampled, and after LateUpdate.
+    std::vector<std::function<void(Scene&)>> inputHooks;      // after input is sampled
+    std::vector<std::function<void(Scene&)>> animationHooks;  // after timed sequences: tweens
+    std::vector<std::function<void(Scene&)>> lateHooks;       // after LateUpdate: layout
+
+    // Timed sequences and delayed calls (used through Component).
+    Coroutine StartCoroutine(Component& owner, Routine routine);
+    void StopCoroutine(Coroutine coroutine);
+    void StopAllCoroutines(Component& owner);
+    void Invoke(Component& owner, std::string name, float delaySeconds, float repeatSeconds, std::function<void()> call);
+    void CancelInvoke(Component& owner, const std::string* name);
+    bool IsInvoking(const Component& owner, const std::string& name) const;
+    size_t runningRoutines() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    struct TypeList {
+        std::type_index type;
+        void (*thrower)();  // throws a null pointer of the exact type, to test base classes
+        std::vector<Component*> items;
+        bool holes = false;
+    };
+    struct Query {
+        size_t typeCount = 0;
+        std::vector<TypeList*> lists;
+    };
+    struct InvokeEntry {
+        Component* owner;
+        std::string name;
+        Ticks at;
+        Ticks repeat;
+        std::function<void()> call;
+        bool cancelled = false;
+    };
+    struct DelayedDestroy {
+        Ref<GameObject> object;
+        Ticks at;
+    };
+
+    void Register(Component& component, std::type_index type, void (*thrower)());
+    void Wake(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    void QueueStart(Component& component);
+    void RunPendingStarts();
+    template <void (Component::*Hook)(), uint8_t Flag>
+    void RunHook(std::vector<Component*>& list);
+    void RunRoutines();
+    void StopState(RoutineState& state);
+    void CompactRoutines();
+    void RunInvokes();
+    void RunDelayedDestroys();
+    void EndOfFrame();
+    void DestroyNow(GameObject& object);
+    void ReleaseComponent(Component& component);
+    void SetRoot(GameObject& object, bool isRoot);
+    template <typename T>
+    Query& QueryFor();
+
+    static Scene* current_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::vector<std::unique_ptr<TypeList>> typeLists_;
+    std::unordered_map<std::type_index, TypeList*> typeByIndex_;
+    std::unordered_map<std::type_index, Query> queries_;
+    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_, pendingStart_, pendingAwake_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::vector<std::unique_ptr<Component>> componentGraveyard_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<std::unique_ptr<RoutineState>> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    uint64_t nextCreationOrder_ = 1;
+    uint64_t nextRoutineId_ = 1;
+    int buildDepth_ = 0;
+    size_t physicsStepsLastFrame_ = 0;
+};
+
+// Adds the engine modules' hooks (input, tweens, interface) to a new scene.
+void InstallEngineModules(Scene& scene);
+
+template <typename T>
+Scene::Query& Scene::QueryFor() {
+    Query& query = queries_[std::type_index(typeid(T))];
+    for (; query.typeCount < typeLists_.size(); ++query.typeCount) {
+        TypeList* list = typeLists_[query.typeCount].get();
+        try {
+            list->thrower();
+        } catch (T*) {
+            query.lists.push_back(list);
+        } catch (...) {
+        }
+    }
+    return query;
+}
+
+template <typename T>
+void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
+    out.clear();
+    Query& query = QueryFor<T>();
+    const auto accept = [&](Component* c) {
+        return c && (includeInactive || c->gameObject().activeInHierarchy());
+    };
+    if (query.lists.size() == 1) {
+        for (Component* c : query.lists[0]->items)
+            if (accept(c)) out.push_back(static_cast<T*>(c));
+        return;
+    }
+    // Several exact types match: merge their lists, each already in creation order.
+    std::vector<size_t> cursor(query.lists.size(), 0);
+    for (;;) {
+        Component* best = nullptr;
+        size_t bestList = 0;
+        for (size_t i = 0; i < query.lists.size(); ++i) {
+            auto& items = query.lists[i]->items;
+            while (cursor[i] < items.size() && !items[cursor[i]]) ++cursor[i];
+            if (cursor[i] < items.size() && (!best || items[cursor[i]]->creationOrder() < best->creationOrder())) {
+                best = items[cursor[i]];
+                bestList = i;
+            }
+        }
+        if (!best) return;
+        ++cursor[bestList];
+        if (accept(best)) out.push_back(static_cast<T*>(best));
+    }
+}
+
+template <typename T>
+T* Scene::FindObjectOfType(bool includeInactive) {
+    T* best = nullptr;
+    for (TypeList* list : QueryFor<T>().lists)
+        for (Component* c : list->items)
+            if (c && (includeInactive || c->gameObject().activeInHierarchy())) {
+                if (!best || c->creationOrder() < best->creationOrder()) best = static_cast<T*>(c);
+                break;
+            }
+    return best;
+}
+
+// Shorthands on the current scene, as game code reads them.
+void Destroy(GameObject* object, float delaySeconds = 0);
+void Destroy(Component* component);
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    return Scene::current()->FindObjectsOfType<T>(includeInactive);
+}
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    return Scene::current()->FindObjectOfType<T>(includeInactive);
+}
+
+}  // namespace df

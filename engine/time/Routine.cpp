@@ -1,0 +1,74 @@
+#include "engine/time/Routine.h"
+
+#include <exception>
+
+#include "engine/platform/Log.h"
+
+namespace df {
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    promise_type& promise = finished.promise();
+    if (promise.continuation) {
+        if (promise.state) promise.state->leaf = promise.continuation;
+        return promise.continuation;
+    }
+    if (promise.state) promise.state->done = true;
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        LogError(fmt::format("timed sequence failed: {}", error.what()));
+    } catch (...) {
+        LogError("timed sequence failed");
+    }
+    if (state) state->stopped = true;
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) handle_.destroy();
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) handle_.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    promise_type& child = handle_.promise();
+    child.continuation = parent;
+    child.state = parent.promise().state;
+    if (child.state) child.state->leaf = handle_;
+    return handle_;
+}
+
+namespace {
+void Suspend(RoutineState* state, WaitKind kind) {
+    if (!state) return;
+    state->wait = kind;
+    state->suspendedFrame = Time::frameCount;
+}
+}  // namespace
+
+void TimeAwaiter::await_suspend(Routine::Handle h) const noexcept {
+    RoutineState* state = h.promise().state;
+    Suspend(state, WaitKind::time);
+    if (!state) return;
+    state->clock = clock;
+    state->until = Time::Now(clock) + duration;
+}
+
+void FrameAwaiter::await_suspend(Routine::Handle h) const noexcept { Suspend(h.promise().state, WaitKind::frame); }
+
+void UntilAwaiter::await_suspend(Routine::Handle h) {
+    RoutineState* state = h.promise().state;
+    Suspend(state, WaitKind::until);
+    if (state) state->condition = std::move(condition);
+}
+
+}  // namespace df

@@ -1,0 +1,109 @@
+// Timed sequences as C++20 coroutines owned by a component.
+//
+//   Routine Panel::Show() { co_await Wait(1.0f); ...; co_await WaitRealtime(0.05f); }
+//   StartCoroutine(Show());
+//
+// A routine may co_await another Routine, which runs as part of it.
+#pragma once
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "engine/time/Time.h"
+
+namespace df {
+
+class Component;
+struct RoutineState;
+
+class [[nodiscard]] Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_resume() noexcept {}
+    };
+
+    struct promise_type {
+        RoutineState* state = nullptr;
+        std::coroutine_handle<> continuation;
+
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    explicit Routine(Handle handle) : handle_(handle) {}
+    Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+    Routine& operator=(Routine&& other) noexcept;
+    ~Routine();
+
+    // Awaiting a routine runs it inside the awaiting one.
+    bool await_ready() const noexcept { return !handle_ || handle_.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+    Handle Release() { return std::exchange(handle_, {}); }
+
+private:
+    Handle handle_;
+};
+
+// What a suspended routine waits for. Every wait lasts at least until the next frame.
+enum class WaitKind { none, time, frame, until };
+
+struct RoutineState {
+    uint64_t id = 0;
+    Component* owner = nullptr;  // cleared when the owner stops its routines
+    Routine::Handle root;
+    std::coroutine_handle<> leaf;
+    WaitKind wait = WaitKind::none;
+    Clock clock = Clock::scaled;
+    Ticks until = 0;
+    int suspendedFrame = 0;
+    std::function<bool()> condition;
+    bool done = false;
+    bool stopped = false;
+    bool running = false;
+};
+
+struct TimeAwaiter {
+    Ticks duration;
+    Clock clock;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct FrameAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+    std::function<bool()> condition;
+    bool await_ready() const { return condition(); }
+    void await_suspend(Routine::Handle h);
+    void await_resume() const noexcept {}
+};
+
+inline TimeAwaiter Wait(float seconds) { return {SecondsToTicks(seconds), Clock::scaled}; }
+inline TimeAwaiter WaitRealtime(float seconds) { return {SecondsToTicks(seconds), Clock::unscaled}; }
+inline FrameAwaiter NextFrame() { return {}; }
+inline UntilAwaiter WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+
+// Handle returned by StartCoroutine, for StopCoroutine.
+struct Coroutine {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+};
+
+}  // namespace df

@@ -1,0 +1,19 @@
+// Test entry: log lines go to the buffer only, saves go to a fresh temporary folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    df::LogBuffer::SetEcho(std::getenv("DEEPFIELD_TEST_LOG") != nullptr);
+    const auto dataDir = std::filesystem::temp_directory_path() / ("deepfield-test-" + std::to_string(getpid()));
+    df::Application::SetPersistentDataPath(dataDir.string());
+    const int result = RUN_ALL_TESTS();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir, ignored);
+    return result;
+}
