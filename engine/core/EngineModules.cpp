@@ -1,7 +1,15 @@
+// The engine modules' places in the frame loop; each module adds its line here.
 #include "engine/core/EngineModules.h"
 
 #include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/tween/Tween.h"
 
 namespace df {
-void InstallEngineModules(Scene&) {}
+
+void InstallEngineModules(Scene& scene) {
+    scene.inputHooks.push_back([](Scene&) { Input::NewFrame(); });
+    scene.animationHooks.push_back([](Scene&) { Tween::Update(); });
+}
+
 }  // namespace df

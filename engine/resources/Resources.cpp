@@ -1,0 +1,207 @@
+#include "engine/resources/Resources.h"
+
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Sprite.h"
+
+namespace df {
+namespace fs = std::filesystem;
+
+namespace {
+fs::path root;
+std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
+std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> texts;
+std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+
+bool ReadFile(const fs::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+template <typename Map>
+bool Cached(const Map& map, std::string_view key, typename Map::mapped_type::element_type*& out) {
+    auto found = map.find(key);
+    if (found == map.end()) return false;
+    out = found->second.get();
+    return true;
+}
+
+// Pixel size of an SVG: its width and height, else its view box.
+bool ReadSvgSize(const std::string& text, Sprite& sprite) {
+    pugi::xml_document doc;
+    if (!doc.load_string(text.c_str())) return false;
+    const pugi::xml_node svg = doc.child("svg");
+    if (!svg) return false;
+    sprite.width = svg.attribute("width").as_float();
+    sprite.height = svg.attribute("height").as_float();
+    if (sprite.width <= 0 || sprite.height <= 0) {
+        float x, y, w, h;
+        if (std::sscanf(svg.attribute("viewBox").as_string(), "%f %f %f %f", &x, &y, &w, &h) != 4) return false;
+        sprite.width = w, sprite.height = h;
+    }
+    // Optional hints of ours: data-pivot="0.5 0" and data-border="left bottom right top".
+    std::sscanf(svg.attribute("data-pivot").as_string(), "%f %f", &sprite.pivot.x, &sprite.pivot.y);
+    std::sscanf(svg.attribute("data-border").as_string(), "%f %f %f %f", &sprite.borderLeft, &sprite.borderBottom,
+                &sprite.borderRight, &sprite.borderTop);
+    return sprite.width > 0 && sprite.height > 0;
+}
+}  // namespace
+
+void Resources::SetRoot(fs::path path) { root = std::move(path); }
+const fs::path& Resources::Root() { return root; }
+
+bool Resources::FindRoot(const fs::path& executable, const std::string& givenRoot) {
+    std::vector<fs::path> candidates;
+    if (!givenRoot.empty()) candidates.push_back(givenRoot);
+    std::error_code error;
+    const fs::path exeDir = fs::canonical(executable, error).parent_path();
+    if (!error) {
+        candidates.push_back(exeDir / "assets");
+        candidates.push_back(exeDir.parent_path() / "share" / "deepfield" / "assets");
+    }
+#ifdef DEEPFIELD_SOURCE_ASSETS
+    candidates.push_back(DEEPFIELD_SOURCE_ASSETS);
+#endif
+    for (const fs::path& candidate : candidates)
+        if (fs::is_directory(candidate, error)) {
+            SetRoot(candidate);
+            return true;
+        }
+    LogError("no assets folder found; pass --assets DIR");
+    return false;
+}
+
+fs::path Resources::Resolve(std::string_view path, std::initializer_list<std::string_view> extensions) {
+    if (path.find("..") != std::string_view::npos) return {};  // resource paths stay inside the assets
+    std::error_code error;
+    for (std::string_view extension : extensions) {
+        fs::path file = root / (std::string(path) + std::string(extension));
+        if (fs::is_regular_file(file, error)) return file;
+    }
+    return {};
+}
+
+void Resources::RegisterTemplate(std::string path, Template::Builder build) {
+    auto made = std::make_unique<Template>(path, std::move(build));
+    templates[std::move(path)] = std::move(made);
+}
+
+const Template* Resources::LoadTemplate(std::string_view path) {
+    if (auto found = templates.find(path); found != templates.end()) return found->second.get();
+    LogWarningf("no template \"{}\"", path);
+    return nullptr;
+}
+
+void Resources::ClearTemplates() { templates.clear(); }
+
+const TextAsset* Resources::LoadText(std::string_view path) {
+    TextAsset* asset = nullptr;
+    if (Cached(texts, path, asset)) return asset;
+    const fs::path file = Resolve(path, {".xml", ".txt", ".json", ""});
+    auto made = std::make_unique<TextAsset>();
+    if (file.empty() || !ReadFile(file, made->text)) {
+        LogWarningf("no text asset \"{}\"", path);
+        made.reset();
+    } else {
+        made->name = file.stem().string();
+        made->path = std::string(path);
+    }
+    asset = made.get();
+    texts.emplace(std::string(path), std::move(made));
+    return asset;
+}
+
+std::vector<const TextAsset*> Resources::LoadAllText(std::string_view folder) {
+    std::vector<const TextAsset*> out;
+    std::error_code error;
+    const fs::path dir = root / std::string(folder);
+    if (folder.find("..") != std::string_view::npos || !fs::is_directory(dir, error)) {
+        LogWarningf("no asset folder \"{}\"", folder);
+        return out;
+    }
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(dir, error))
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());  // the same order on every machine
+    for (const fs::path& file : files)
+        if (const TextAsset* asset = LoadText(std::string(folder) + "/" + file.filename().string())) out.push_back(asset);
+    return out;
+}
+
+const Sprite* Resources::LoadSprite(std::string_view path) {
+    Sprite* sprite = nullptr;
+    if (Cached(sprites, path, sprite)) return sprite;
+    const fs::path file = Resolve(path, {".svg", ""});
+    auto made = std::make_unique<Sprite>();
+    std::string text;
+    if (file.empty() || !ReadFile(file, text) || !ReadSvgSize(text, *made)) {
+        LogWarningf("no sprite \"{}\"", path);
+        made.reset();
+    } else {
+        made->path = std::string(path);
+        made->texture = TextureRegistry::ForFile(file.string());
+    }
+    sprite = made.get();
+    sprites.emplace(std::string(path), std::move(made));
+    return sprite;
+}
+
+GameObject* Instantiate(const Template* original, Transform* parent) {
+    if (!original) return nullptr;
+    Scene::BuildScope scope(*Scene::current());
+    GameObject* made = original->build();
+    if (!made) return nullptr;
+    made->sourceTemplate = original;
+    if (parent) made->transform().SetParent(parent, false);
+    return made;
+}
+
+GameObject* Instantiate(const Template* original, Vec3 position, Quat rotation, Transform* parent) {
+    if (!original) return nullptr;
+    Scene::BuildScope scope(*Scene::current());
+    GameObject* made = Instantiate(original, parent);
+    if (!made) return nullptr;
+    made->transform().SetPosition(position);
+    made->transform().SetRotation(rotation);
+    return made;
+}
+
+GameObject* Instantiate(GameObject* original, Transform* parent) {
+    if (!original) return nullptr;
+    if (!original->sourceTemplate) {
+        LogWarningf("\"{}\" was not built from a template and cannot be copied", original->name);
+        return nullptr;
+    }
+    Scene::BuildScope scope(*Scene::current());
+    GameObject* made = Instantiate(original->sourceTemplate, parent);
+    if (!made) return nullptr;
+    Transform& from = original->transform();
+    made->transform().SetLocalPosition(from.localPosition());
+    made->transform().SetLocalRotation(from.localRotation());
+    made->transform().SetLocalScale(from.localScale());
+    made->SetActive(original->activeSelf());
+    return made;
+}
+
+GameObject* Instantiate(GameObject* original, Vec3 position, Quat rotation, Transform* parent) {
+    if (!original) return nullptr;
+    Scene::BuildScope scope(*Scene::current());
+    GameObject* made = Instantiate(original, parent);
+    if (!made) return nullptr;
+    made->transform().SetPosition(position);
+    made->transform().SetRotation(rotation);
+    return made;
+}
+
+}  // namespace df

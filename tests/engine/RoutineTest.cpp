@@ -1,0 +1,185 @@
+#include "tests/engine/EngineFixture.h"
+
+namespace df::test {
+namespace {
+
+struct Sequencer : Component {
+    std::vector<std::string> log;
+    int step = 0;
+
+    Routine Steps(float seconds) {
+        log.push_back("begin");
+        co_await Wait(seconds);
+        log.push_back("after wait");
+        co_await WaitRealtime(seconds);
+        log.push_back("after realtime");
+    }
+    Routine Inner() {
+        log.push_back("inner");
+        co_await Wait(0.04f);
+        log.push_back("inner done");
+    }
+    Routine Outer() {
+        co_await Inner();
+        log.push_back("outer done");
+    }
+    Routine CountSteps() {
+        co_await Wait(0.5f);
+        log.push_back("at " + std::to_string(step));
+    }
+    void FixedUpdate() override { ++step; }
+};
+
+struct Routines : EngineTest {
+    Sequencer* seq = nullptr;
+    Routines() { seq = scene->CreateGameObject("s")->AddComponent<Sequencer>(); }
+};
+
+TEST_F(Routines, RunsToTheFirstWaitInsideStartCoroutine) {
+    seq->StartCoroutine(seq->Steps(0.1f));
+    EXPECT_EQ(seq->log, (std::vector<std::string>{"begin"}));
+}
+
+TEST_F(Routines, HalfSecondWaitEndsOnTheTwentyFifthStep) {
+    Frames(1);  // the wait starts after one step
+    seq->StartCoroutine(seq->CountSteps());
+    Frames(30);
+    ASSERT_EQ(seq->log.size(), 1u);
+    EXPECT_EQ(seq->log[0], "at 26") << "started after step 1, 25 more steps";
+}
+
+TEST_F(Routines, ScaledWaitStandsStillWhilePausedButRealtimeWaitGoesOn) {
+    seq->StartCoroutine(seq->Steps(0.1f));
+    Time::timeScale = 0;
+    Frames(20);
+    EXPECT_EQ(seq->log.size(), 1u) << "scaled wait must not end while paused";
+    Time::timeScale = 1;
+    Frames(6);
+    ASSERT_EQ(seq->log.size(), 2u);
+    Time::timeScale = 0;
+    Frames(6);
+    EXPECT_EQ(seq->log.size(), 3u) << "a realtime wait ends while paused";
+}
+
+TEST_F(Routines, WaitsScaleWithTheGameSpeed) {
+    for (float scale : {1.0f, 2.0f, 4.0f}) {
+        Time::timeScale = scale;
+        seq->log.clear();
+        seq->StartCoroutine(seq->Steps(0.4f));
+        const int frames = int(0.4f / (0.02f * scale) + 0.5f);
+        Frames(frames - 1);
+        EXPECT_EQ(seq->log.size(), 1u) << "scale " << scale;
+        Frames(1);
+        EXPECT_EQ(seq->log.size(), 2u) << "scale " << scale;
+        Frames(40);
+    }
+}
+
+TEST_F(Routines, AwaitingARoutineRunsItInside) {
+    seq->StartCoroutine(seq->Outer());
+    Frames(5);
+    EXPECT_EQ(seq->log, (std::vector<std::string>{"inner", "inner done", "outer done"}));
+}
+
+TEST_F(Routines, DeactivationAndDestructionStopRoutines) {
+    seq->StartCoroutine(seq->Outer());
+    seq->gameObject().SetActive(false);
+    Frames(10);
+    seq->gameObject().SetActive(true);
+    Frames(10);
+    EXPECT_EQ(seq->log, (std::vector<std::string>{"inner"}));
+    seq->StartCoroutine(seq->Steps(0.1f));
+    Destroy(&seq->gameObject());
+    Frames(20);  // nothing may touch the freed component
+    EXPECT_EQ(scene->runningRoutines(), 0u);
+}
+
+TEST_F(Routines, StopCoroutineStopsOnlyThatOne) {
+    const Coroutine a = seq->StartCoroutine(seq->Steps(0.1f));
+    seq->StartCoroutine(seq->CountSteps());
+    seq->StopCoroutine(a);
+    Frames(40);
+    EXPECT_EQ(seq->log.back().rfind("at ", 0), 0u);
+    EXPECT_EQ(std::count(seq->log.begin(), seq->log.end(), "after wait"), 0);
+}
+
+struct SelfStopper : Component {
+    int after = 0;
+    Routine Run() {
+        co_await Wait(0.02f);
+        gameObject().SetActive(false);  // stops this very routine at its next wait
+        co_await Wait(0.02f);
+        ++after;
+    }
+};
+
+TEST_F(Routines, ARoutineMayDeactivateItsOwnObject) {
+    auto* s = scene->CreateGameObject("self")->AddComponent<SelfStopper>();
+    s->StartCoroutine(s->Run());
+    Frames(10);
+    EXPECT_EQ(s->after, 0);
+}
+
+struct Invoker : Component {
+    int calls = 0;
+    void Ping() { ++calls; }
+};
+
+TEST_F(Routines, InvokeByNameCanBeCancelled) {
+    auto* inv = scene->CreateGameObject("i")->AddComponent<Invoker>();
+    inv->Invoke("Ping", 0.1f, [inv] { inv->Ping(); });
+    EXPECT_TRUE(inv->IsInvoking("Ping"));
+    Frames(6);
+    EXPECT_EQ(inv->calls, 1);
+    inv->Invoke("Ping", 0.1f, [inv] { inv->Ping(); });
+    inv->CancelInvoke("Ping");
+    Frames(10);
+    EXPECT_EQ(inv->calls, 1);
+    EXPECT_FALSE(inv->IsInvoking("Ping"));
+}
+
+TEST_F(Routines, UnscaledTweenRunsWhilePausedAndScaledOneWaits) {
+    GameObject* a = scene->CreateGameObject("a");
+    GameObject* b = scene->CreateGameObject("b");
+    Tween::Scale(a->transform(), 2.0f, 0.1f).Unscaled();
+    Tween::Scale(b->transform(), 2.0f, 0.1f);
+    Time::timeScale = 0;
+    Frames(10);
+    EXPECT_FLOAT_EQ(a->transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(b->transform().localScale().x, 1.0f);
+}
+
+TEST_F(Routines, ANewTweenOnTheSamePropertyReplacesTheOldAndTargetsDieWithTheirObject) {
+    GameObject* a = scene->CreateGameObject("a");
+    bool firstDone = false;
+    Tween::Scale(a->transform(), 3.0f, 0.1f).OnComplete([&] { firstDone = true; });
+    Tween::Scale(a->transform(), 0.0f, 0.1f);
+    Frames(10);
+    EXPECT_FALSE(firstDone);
+    EXPECT_FLOAT_EQ(a->transform().localScale().x, 0.0f);
+    Tween::MoveY(a->transform(), 5.0f, 1.0f);
+    Destroy(a);
+    Frames(60);
+    EXPECT_EQ(Tween::ActiveCount(), 0);
+}
+
+TEST_F(Routines, ShakeReturnsToWhereItBegan) {
+    GameObject* a = scene->CreateGameObject("a");
+    a->transform().SetLocalEulerAngles({0, 0, 10});
+    Tween::ShakeRotation(a->transform(), 0.3f, {0, 0, 20}, 20, 90, true);
+    Frames(3);
+    EXPECT_GT(Quat::Angle(a->transform().localRotation(), Quat::Euler(0, 0, 10)), 0.01f);
+    Frames(30);
+    EXPECT_LT(Quat::Angle(a->transform().localRotation(), Quat::Euler(0, 0, 10)), 0.01f);
+}
+
+TEST(RichText, PrefixKeepsTagsWhole) {
+    const std::string text = "<color=#FF0000>ab</color>c中";
+    EXPECT_EQ(RichTextVisibleLength(text), 4u);
+    EXPECT_EQ(RichTextPrefix(text, 1), "<color=#FF0000>a</color>");
+    EXPECT_EQ(RichTextPrefix(text, 4), text);
+    EXPECT_EQ(RichTextPrefix("a<b", 2), "a<") << "an unclosed bracket is plain text";
+}
+
+}  // namespace
+}  // namespace df::test
