@@ -1,1 +1,27 @@
-int main() { return 0; }
+// The deepfield executable: plays the game in a window, or runs it headless.
+#include <chrono>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/WindowedRun.h"
+#include "engine/platform/Application.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "scene/Scenes.h"
+
+int main(int argc, char** argv) {
+    using namespace df;
+    int exitCode = 0;
+    const auto options = ParseCommandLine(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    Random::InitState(options->seedGiven ? options->seed
+                                         : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
+    Application::platform = options->platform == "android" ? RuntimePlatform::android : RuntimePlatform::desktop;
+    if (!Resources::FindRoot(argv[0], options->assets)) return 2;
+    RegisterScenes();
+
+    if (options->headless) return RunHeadless(*options);
+    return RunWithBackend(*options);
+}

@@ -28,6 +28,11 @@ void LogWarningf(fmt::format_string<Args...> format, Args&&... args) {
     LogWarning(fmt::format(format, std::forward<Args>(args)...));
 }
 
+template <typename... Args>
+void LogErrorf(fmt::format_string<Args...> format, Args&&... args) {
+    LogError(fmt::format(format, std::forward<Args>(args)...));
+}
+
 namespace LogBuffer {
 const std::vector<LogLine>& Lines();
 void Clear();

@@ -1,0 +1,71 @@
+#include "app/HeadlessRun.h"
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StateDump.h"
+#include "engine/tween/Tween.h"
+
+namespace df {
+namespace {
+
+std::optional<InputScript> LoadScript(const std::string& file) {
+    if (file.empty()) return InputScript{};
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return InputScript::Parse(text.str());
+}
+
+void RegisterEngineSection(const InputScript& script, double wallSeconds) {
+    StateDump::Register("engine", [&script, wallSeconds] {
+        Scene* scene = SceneManager::activeScene();
+        nlohmann::json engine;
+        engine["scene"] = SceneManager::activeSceneName();
+        engine["frames"] = Time::frameCount;
+        engine["time"] = Time::time();
+        engine["unscaledTime"] = Time::unscaledTime();
+        engine["timeScale"] = Time::timeScale;
+        engine["objects"] = scene ? scene->objectCount() : 0;
+        engine["routines"] = scene ? scene->runningRoutines() : 0;
+        engine["tweens"] = Tween::ActiveCount();
+        engine["scriptFinished"] = script.finished();
+        engine["wallSeconds"] = wallSeconds;
+        nlohmann::json clips = nlohmann::json::array();
+        if (auto* device = dynamic_cast<NullAudioDevice*>(&AudioDevice::current()))
+            for (const auto& played : device->played) clips.push_back(played.clip);
+        engine["clipsPlayed"] = clips;
+        return engine;
+    });
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLine& options) {
+    auto script = LoadScript(options.script);
+    if (!script) return 2;
+    AudioDevice::Install(std::make_unique<NullAudioDevice>());
+    if (!SceneManager::LoadNow(options.scene)) return 2;
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (Time::unscaledTime() < options.seconds && !Application::quitRequested) {
+        script->Feed(Time::unscaledTime(), *SceneManager::activeScene());
+        SceneManager::Tick(options.frameStep);
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    Logf("headless: {} frames, {:.1f} s of game in {:.3f} s", Time::frameCount, Time::unscaledTime(), wall);
+    int exitCode = 0;
+    if (!options.dumpState.empty()) {
+        RegisterEngineSection(*script, wall);
+        if (!StateDump::Write(options.dumpState, StateDump::Collect())) exitCode = 1;
+    }
+    SceneManager::Unload();
+    return exitCode;
+}
+
+}  // namespace df
