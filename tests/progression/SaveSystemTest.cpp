@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "progression/DataManager.h"
+#include "progression/SaveCodec.h"
+#include "progression/SaveSystem.h"
+#include "tests/progression/SaveTestSupport.h"
+
+namespace df {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ByteVector;
+
+class SaveSystemTest : public test::SaveFolderTest {
+protected:
+    void SetUp() override {
+        SaveFolderTest::SetUp();
+        DataManager::ResetStaticState();
+    }
+    void TearDown() override {
+        SaveSystem::historyDataSource = nullptr;
+        SaveSystem::optionsDataSource = nullptr;
+        DataManager::ResetStaticState();
+        SaveFolderTest::TearDown();
+    }
+};
+
+TEST_F(SaveSystemTest, MissingFilesLoadAsNoneAndCreateNothing) {
+    EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
+    EXPECT_EQ(SaveSystem::LoadHistoryData(), std::nullopt);
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), std::nullopt);
+    EXPECT_TRUE(LogBuffer::Contains("not file found"));
+    EXPECT_EQ(WarningCount(), 0u);
+    EXPECT_TRUE(FolderEntries().empty());
+}
+
+TEST_F(SaveSystemTest, EachRecordComesBackFromItsOwnFile) {
+    DataManager::motherShipDiamondCount = 42;
+    DataManager::gunCountLevel = 3;
+    DataManager::weaponLaserUnlocked = true;
+    const HistroryData history{true, false, false, true, false, false};
+    const OptionsData options{false, true, true, false, 0.25f, 1.5f, 0};
+    SaveSystem::historyDataSource = [&] { return history; };
+    SaveSystem::optionsDataSource = [&] { return options; };
+
+    SaveSystem::SaveGameData();
+    SaveSystem::SaveHistoryData();
+    SaveSystem::SaveOptionsData();
+
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"history.fun", "options.fun", "player.fun"}));
+    EXPECT_EQ(SaveSystem::LoadGameData(), DataManager::CurrentGameData());
+    EXPECT_EQ(SaveSystem::LoadHistoryData(), history);
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), options);
+    EXPECT_EQ(WarningCount(), 0u);
+}
+
+TEST_F(SaveSystemTest, SavingTwiceWithoutAChangeWritesTheSameBytes) {
+    DataManager::baseSetSailLevel = 1;
+    SaveSystem::SaveGameData();
+    const ByteVector first = test::ReadBytes(File(SaveSystem::kPlayerFile));
+    SaveSystem::SaveGameData();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), first);
+}
+
+TEST_F(SaveSystemTest, SavingRecreatesAMissingDataFolder) {
+    fs::remove_all(folder);
+    SaveSystem::SaveGameData();
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"});
+}
+
+TEST_F(SaveSystemTest, RecordsWithoutAnOwnerYetAreNotWritten) {
+    SaveSystem::SaveHistoryData();
+    SaveSystem::SaveOptionsData();
+    EXPECT_TRUE(FolderEntries().empty());
+    EXPECT_EQ(WarningCount(), 2u);
+}
+
+struct BadFile {
+    const char* what;
+    ByteVector bytes;
+};
+
+TEST_F(SaveSystemTest, UnusableFilesAreKeptAsideAndTreatedAsMissing) {
+    const ByteVector good = EncodeRecord(GameData{});
+    const BadFile cases[] = {
+        {"empty", {}},
+        {"garbage", {'P', 'K', 3, 4, 0xDE, 0xAD, 0xBE, 0xEF}},
+        {"truncated", ByteVector(good.begin(), good.begin() + std::ptrdiff_t(good.size() / 2))},
+        {"foreign record", EncodeRecord(OptionsData{})},
+        {"far too large", ByteVector(100 * 1024, 0)},
+    };
+    const fs::path player = File(SaveSystem::kPlayerFile);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        LogBuffer::Clear();
+        test::WriteBytes(player, c.bytes);
+
+        EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
+        EXPECT_EQ(WarningCount(), 1u);
+        EXPECT_TRUE(LogBuffer::Contains("save file player.fun is unusable"));
+        const auto entries = FolderEntries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_TRUE(entries[0].starts_with("player.fun.bad-")) << entries[0];
+        EXPECT_EQ(test::ReadBytes(folder / entries[0]), c.bytes);
+
+        SaveSystem::SaveGameData();
+        EXPECT_EQ(SaveSystem::LoadGameData(), DataManager::CurrentGameData());
+    }
+}
+
+TEST_F(SaveSystemTest, AFolderInPlaceOfTheFileIsMovedAsideToo) {
+    fs::create_directories(File(SaveSystem::kOptionsFile) / "inner");
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), std::nullopt);
+    EXPECT_TRUE(LogBuffer::Contains("not a regular file"));
+    SaveSystem::optionsDataSource = [] { return OptionsData{}; };
+    SaveSystem::SaveOptionsData();
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), OptionsData{});
+}
+
+TEST_F(SaveSystemTest, RepeatedBadFilesEachKeepTheirOwnCopy) {
+    const fs::path history = File(SaveSystem::kHistoryFile);
+    for (uint8_t round = 1; round <= 3; ++round) {
+        test::WriteBytes(history, {round});
+        EXPECT_EQ(SaveSystem::LoadHistoryData(), std::nullopt);
+    }
+    const auto entries = FolderEntries();
+    ASSERT_EQ(entries.size(), 3u);
+    std::vector<ByteVector> kept;
+    for (const auto& name : entries) kept.push_back(test::ReadBytes(folder / name));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<ByteVector>{{1}, {2}, {3}}));
+}
+
+// A full disk, as the kernel reports it when a file may not grow.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+
+private:
+    rlimit previous{};
+    void (*previousHandler)(int);
+};
+
+TEST_F(SaveSystemTest, AWriteThatFailsHalfwayKeepsThePreviousFile) {
+    DataManager::motherShipDiamondCount = 7;
+    SaveSystem::SaveGameData();
+    const ByteVector before = test::ReadBytes(File(SaveSystem::kPlayerFile));
+
+    DataManager::motherShipDiamondCount = 9000;
+    {
+        const FileSizeLimit diskFull(64);
+        SaveSystem::SaveGameData();
+    }
+    EXPECT_TRUE(LogBuffer::Contains("could not save player.fun"));
+    EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), before);
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"});  // no temporary left behind
+}
+
+TEST_F(SaveSystemTest, AReadOnlyFolderKeepsThePreviousFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    SaveSystem::SaveGameData();
+    const ByteVector before = test::ReadBytes(File(SaveSystem::kPlayerFile));
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    DataManager::gunSpeedLevel = 4;
+    SaveSystem::SaveGameData();
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_TRUE(LogBuffer::Contains("could not save player.fun"));
+    EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), before);
+}
+
+TEST_F(SaveSystemTest, AFolderThatCannotBeMadeIsLoggedNotFatal) {
+    test::WriteBytes(folder / "occupied", {1});
+    Application::SetPersistentDataPath((folder / "occupied" / "deeper").string());
+    LogBuffer::Clear();
+    SaveSystem::SaveGameData();
+    EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
+    EXPECT_GE(WarningCount(), 1u);
+}
+
+}  // namespace
+}  // namespace df
