@@ -1,20 +1,19 @@
 #include "engine/input/ScreenPoint.h"
 
-#include <vector>
+#include "engine/core/GameObject.h"
+#include "engine/input/ClickArea.h"
+#include "engine/render/Camera.h"
 
 namespace df::ScreenPoint {
-namespace {
-std::vector<Locator>& Locators() {
-    static std::vector<Locator> locators;
-    return locators;
-}
-}  // namespace
-
-void AddLocator(Locator locator) { Locators().push_back(std::move(locator)); }
 
 std::optional<Vec2> Of(GameObject& object) {
-    for (const Locator& locate : Locators())
-        if (auto point = locate(object)) return point;
+    if (auto* area = object.GetComponent<Collider2D>()) {
+        const Camera* camera = Camera::main();
+        if (!camera) return std::nullopt;
+        const Vec3 centre = area->transform().TransformPoint({area->offset.x, area->offset.y, 0});
+        const Vec3 screen = camera->WorldToScreenPoint(centre);
+        return Vec2{screen.x, screen.y};
+    }
     return std::nullopt;
 }
 

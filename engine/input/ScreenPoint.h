@@ -1,6 +1,5 @@
 // Where an object shows on the screen, so a script can click it by name.
 #pragma once
-#include <functional>
 #include <optional>
 
 #include "engine/math/Vec.h"
@@ -10,10 +9,8 @@ namespace df {
 class GameObject;
 
 namespace ScreenPoint {
-using Locator = std::function<std::optional<Vec2>(GameObject&)>;
-// Interface and world modules each add one; the first that knows the object answers.
-void AddLocator(Locator locator);
-std::optional<Vec2> Of(GameObject& object);  // screen pixels, origin bottom-left
+// Screen pixels, origin bottom-left: the centre of an interface element, or of a world click area.
+std::optional<Vec2> Of(GameObject& object);
 }  // namespace ScreenPoint
 
 }  // namespace df
