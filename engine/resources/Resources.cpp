@@ -7,6 +7,11 @@
 
 #include <pugixml.hpp>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/MusicGenerator.h"
+#include "engine/audio/MusicSpecXml.h"
+#include "engine/audio/Synth.h"
+#include "engine/audio/SynthPresetXml.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +24,7 @@ fs::path root;
 std::map<std::string, std::unique_ptr<Template>, std::less<>> templates;
 std::map<std::string, std::unique_ptr<TextAsset>, std::less<>> texts;
 std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
 
 bool ReadFile(const fs::path& file, std::string& out) {
     std::ifstream in(file, std::ios::binary);
@@ -55,6 +61,25 @@ bool ReadSvgSize(const std::string& text, Sprite& sprite) {
     std::sscanf(svg.attribute("data-border").as_string(), "%f %f %f %f", &sprite.borderLeft, &sprite.borderBottom,
                 &sprite.borderRight, &sprite.borderTop);
     return sprite.width > 0 && sprite.height > 0;
+}
+
+// Synthesises a clip from its text once; a text that cannot be read gives none.
+template <typename Render>
+const AudioClip* CachedClip(std::string_view path, Render render) {
+    AudioClip* clip = nullptr;
+    if (Cached(clips, path, clip)) return clip;
+    std::unique_ptr<AudioClip> made;
+    if (const TextAsset* text = Resources::LoadText(path)) {
+        if (auto pcm = render(*text)) {
+            made = std::make_unique<AudioClip>();
+            made->name = text->name;
+            made->sampleRate = pcm->sampleRate;
+            made->samples = std::move(pcm->samples);
+        }
+    }
+    clip = made.get();
+    clips.emplace(std::string(path), std::move(made));
+    return clip;
 }
 }  // namespace
 
@@ -155,6 +180,29 @@ const Sprite* Resources::LoadSprite(std::string_view path) {
     sprite = made.get();
     sprites.emplace(std::string(path), std::move(made));
     return sprite;
+}
+
+const AudioClip* Resources::LoadClip(std::string_view path) {
+    return CachedClip(path, [](const TextAsset& text) -> std::optional<Pcm> {
+        auto preset = ParsePreset(text.text, text.path);
+        if (!preset) return std::nullopt;
+        return RenderPreset(*preset);
+    });
+}
+
+std::vector<const AudioClip*> Resources::LoadAllClips(std::string_view folder) {
+    std::vector<const AudioClip*> out;
+    for (const TextAsset* text : LoadAllText(folder))
+        if (const AudioClip* clip = LoadClip(text->path)) out.push_back(clip);
+    return out;
+}
+
+const AudioClip* Resources::LoadMusic(std::string_view path) {
+    return CachedClip(path, [](const TextAsset& text) -> std::optional<Pcm> {
+        auto spec = ParseMusicSpec(text.text, text.path);
+        if (!spec) return std::nullopt;
+        return RenderMusicLoop(*spec);
+    });
 }
 
 GameObject* Instantiate(const Template* original, Transform* parent) {

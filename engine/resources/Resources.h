@@ -14,6 +14,7 @@ namespace df {
 class GameObject;
 class Transform;
 struct Sprite;
+struct AudioClip;
 
 // An object template: a builder registered under a resource path ("Prefab/Coin").
 class Template {
@@ -45,6 +46,10 @@ void ClearTemplates();
 const TextAsset* LoadText(std::string_view path);
 std::vector<const TextAsset*> LoadAllText(std::string_view folder);
 const Sprite* LoadSprite(std::string_view path);
+// Clips are synthesised from their preset ("Clips/gold"); music from its description ("Music/bgm").
+const AudioClip* LoadClip(std::string_view path);
+std::vector<const AudioClip*> LoadAllClips(std::string_view folder);
+const AudioClip* LoadMusic(std::string_view path);
 }  // namespace Resources
 
 // Runs the template's builder; Awake of everything built runs inside the call.
