@@ -72,7 +72,9 @@ std::optional<InputScript> InputScript::Parse(std::string_view text) {
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const size_t last = line.find_last_not_of(" \t\r");
+        if (last == std::string::npos) continue;
+        line.erase(last + 1);
         auto event = ParseLine(line, number);
         if (!event) {
             LogErrorf("input script line {} cannot be read: \"{}\"", number, line);
