@@ -6,12 +6,14 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/resources/Resources.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     df::LogBuffer::SetEcho(std::getenv("DEEPFIELD_TEST_LOG") != nullptr);
     const auto dataDir = std::filesystem::temp_directory_path() / ("deepfield-test-" + std::to_string(getpid()));
     df::Application::SetPersistentDataPath(dataDir.string());
+    df::Resources::SetRoot(DEEPFIELD_SOURCE_ASSETS);  // set before any test asks, since lookups are remembered
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;
     std::filesystem::remove_all(dataDir, ignored);

@@ -1,4 +1,4 @@
-// The engine modules' places in the frame loop; each module adds its line here.
+// The engine modules' places in the frame loop, in the order they run within each phase.
 #include "engine/core/EngineModules.h"
 
 #include "engine/core/Scene.h"
@@ -6,14 +6,23 @@
 #include "engine/input/Input.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UIDraw.h"
 
 namespace df {
 
 void InstallEngineModules(Scene& scene) {
     scene.inputHooks.push_back([](Scene&) { Input::NewFrame(); });
-    scene.inputHooks.push_back([](Scene& s) { ClickAreas::Dispatch(s, false); });
+    scene.inputHooks.push_back([](Scene& s) { EventSystem::Process(s); });
+    // The interface takes a press first; world click areas get it only when no element is under the pointer.
+    scene.inputHooks.push_back([](Scene& s) { ClickAreas::Dispatch(s, EventSystem::IsPointerOverUI()); });
     scene.animationHooks.push_back([](Scene&) { Tween::Update(); });
-    scene.lateHooks.push_back([](Scene& s) { Graphics::RenderWorld(s); });  // before the interface's hook
+    scene.lateHooks.push_back([](Scene& s) {
+        Graphics::RenderWorld(s);
+        LayoutUI(s);  // always: pointer hit tests use it even when nothing is drawn
+        if (Graphics::enabled) BuildUIDrawList(s, Graphics::frame());
+    });
 }
 
 }  // namespace df

@@ -11,10 +11,10 @@ constexpr int kButtons = 3;
 
 struct KeyEvent { Key key; bool down; };
 struct ButtonEvent { int button; bool down; };
-struct PointerEvent { Vec2 position; };
+struct PointerMove { Vec2 position; };
 struct ScrollEvent { Vec2 delta; };
 struct TextEvent { std::string text; };
-using Event = std::variant<KeyEvent, ButtonEvent, PointerEvent, ScrollEvent, TextEvent>;
+using Event = std::variant<KeyEvent, ButtonEvent, PointerMove, ScrollEvent, TextEvent>;
 
 struct State {
     std::array<bool, kKeys> held{}, down{}, up{};
@@ -75,7 +75,7 @@ void Input::FeedKey(Key key, bool down) {
 void Input::FeedMouseButton(int button, bool down) {
     if (Valid(button)) queue.push_back(ButtonEvent{button, down});
 }
-void Input::FeedPointer(Vec2 position) { queue.push_back(PointerEvent{position}); }
+void Input::FeedPointer(Vec2 position) { queue.push_back(PointerMove{position}); }
 void Input::FeedScroll(Vec2 delta) { queue.push_back(ScrollEvent{delta}); }
 void Input::FeedText(std::string_view utf8) { queue.push_back(TextEvent{std::string(utf8)}); }
 
@@ -108,7 +108,7 @@ void Input::NewFrame() {
                 (b->down ? state.buttonDown : state.buttonUp)[b->button] = true;
                 state.buttonHeld[b->button] = b->down;
             }
-        } else if (auto* p = std::get_if<PointerEvent>(&event)) {
+        } else if (auto* p = std::get_if<PointerMove>(&event)) {
             if (buttonChanged[0] || buttonChanged[1]) break;  // a move after a press belongs to the next frame
             state.pointerMoved = state.pointerMoved || !(p->position == state.pointer);
             state.pointer = p->position;

@@ -1,0 +1,72 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+
+namespace df {
+
+float Canvas::scaleFactor() const {
+    return referenceResolution.y > 0 && Screen::height > 0 ? float(Screen::height) / referenceResolution.y : 1.0f;
+}
+
+Vec2 Canvas::size() const {
+    const float scale = scaleFactor();
+    return {float(Screen::width) / scale, float(Screen::height) / scale};
+}
+
+bool Canvas::isRootCanvas() const {
+    const Transform* parent = transform().parent();
+    return !parent || !parent->gameObject().GetComponentInParent<Canvas>();
+}
+
+void Canvas::Awake() { RectTransform::Of(gameObject()); }
+
+void Canvas::Layout() {
+    const float scale = scaleFactor();
+    const Vec3 centre{float(Screen::width) * 0.5f, float(Screen::height) * 0.5f, 0};
+    // The canvas's own Transform maps canvas units to screen pixels, so world positions under it are pixels.
+    if (!(transform().position() == centre)) transform().SetPosition(centre);
+    if (!(transform().localScale() == Vec3{scale, scale, 1})) transform().SetLocalScale({scale, scale, 1});
+    const Mat4 matrix = Mat4::TRS(centre, Quat::identity(), {scale, scale, 1});
+    RectTransform::Of(gameObject()).ApplyAsCanvas(size(), matrix);
+    LayoutChildren(transform(), matrix, matrix);
+}
+
+void Canvas::LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& display) {
+    for (Transform* child : parent.children()) {
+        GameObject& object = child->gameObject();
+        if (!object.activeInHierarchy()) continue;
+        RectTransform* rect = object.GetComponent<RectTransform>();
+        if (rect) rect->Apply();
+        const Vec3 position = child->localPosition(), scale = child->localScale();
+        const Quat rotation = child->localRotation();
+        const Mat4 ownScreen = screen * Mat4::TRS(position, rotation, scale);
+        const Mat4 ownDisplay =
+            display * Mat4::TRS(position, rotation, rect ? scale * rect->displayScale : scale);
+        if (rect) rect->SetMatrices(ownScreen, ownDisplay);
+        LayoutChildren(*child, ownScreen, ownDisplay);
+    }
+}
+
+std::vector<Canvas*> SortedCanvases(Scene& scene) {
+    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
+    std::erase_if(canvases, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
+    // Creation order is kept among equal orders.
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+void LayoutUI(Scene& scene) {
+    for (Canvas* canvas : SortedCanvases(scene)) canvas->Layout();
+}
+
+float CanvasScaleOf(const GameObject* element) {
+    if (const Canvas* canvas = element ? element->GetComponentInParent<Canvas>() : nullptr) return canvas->scaleFactor();
+    return Screen::height > 0 ? float(Screen::height) / 1080.0f : 1.0f;
+}
+
+}  // namespace df
