@@ -21,7 +21,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--data-dir", options.dataDir, "Folder for save files (default: the XDG data folder)");
     app.add_option("--assets", options.assets, "Folder of the game's assets");
     app.add_option("--platform", options.platform, "Framing and hint wording")->check(CLI::IsMember({"desktop", "android"}));
-    app.add_option("--scene", options.scene, "Scene to play")->check(CLI::IsMember({"demo", "main"}));
+    app.add_option("--scene", options.scene, "Scene to play (main, demo, or a test scene)");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
     try {
         app.parse(argc, argv);

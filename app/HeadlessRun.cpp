@@ -10,6 +10,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/StateDump.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/tween/Tween.h"
 
 namespace df {
@@ -51,6 +52,7 @@ int RunHeadless(const CommandLine& options) {
     auto script = LoadScript(options.script);
     if (!script) return 2;
     AudioDevice::Install(std::make_unique<NullAudioDevice>());
+    Graphics::enabled = false;  // nothing is shown, so no draw list is built
     if (!SceneManager::LoadNow(options.scene)) return 2;
     const auto wallStart = std::chrono::steady_clock::now();
     while (Time::unscaledTime() < options.seconds && !Application::quitRequested) {

@@ -4,7 +4,9 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowedRun.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "scene/Scenes.h"
@@ -21,6 +23,10 @@ int main(int argc, char** argv) {
     Application::platform = options->platform == "android" ? RuntimePlatform::android : RuntimePlatform::desktop;
     if (!Resources::FindRoot(argv[0], options->assets)) return 2;
     RegisterScenes();
+    if (!SceneManager::Has(options->scene)) {
+        LogErrorf("no scene \"{}\"", options->scene);
+        return 2;
+    }
 
     if (options->headless) return RunHeadless(*options);
     return RunWithBackend(*options);

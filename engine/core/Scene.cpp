@@ -15,8 +15,8 @@ Scene::Scene() {
 }
 
 Scene::~Scene() {
-    const std::vector<GameObject*> roots = roots_;
-    for (GameObject* root : roots) DestroyNow(*root);
+    // Last first, so each root leaves the end of the list.
+    while (!roots_.empty()) DestroyNow(*roots_.back());
     EndOfFrame();
     for (auto& state : routines_) state->root.destroy();
     routines_.clear();
@@ -194,7 +194,8 @@ void Scene::DestroyNow(GameObject& object) {
     }
     if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
     object.transform().parent_ = nullptr;
-    std::erase(roots_, &object);
+    if (auto root = std::find(roots_.rbegin(), roots_.rend(), &object); root != roots_.rend())
+        roots_.erase(std::next(root).base());
     for (GameObject* o : subtree) {
         const size_t index = o->objectIndex_;
         graveyard_.push_back(std::move(objects_[index]));

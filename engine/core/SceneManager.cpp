@@ -35,10 +35,13 @@ bool SceneManager::LoadNow(const std::string& name) {
 void SceneManager::Tick(float realSeconds, const std::function<void()>& render) {
     if (!active) return;
     active->Tick(realSeconds, render);
-    if (!pending.empty()) {
-        const std::string name = std::exchange(pending, {});
-        LoadNow(name);
-    }
+    ApplyPendingLoad();
+}
+
+bool SceneManager::ApplyPendingLoad() {
+    if (pending.empty()) return false;
+    const std::string name = std::exchange(pending, {});
+    return LoadNow(name);
 }
 
 void SceneManager::Unload() {

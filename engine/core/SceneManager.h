@@ -23,6 +23,8 @@ public:
     static bool LoadNow(const std::string& name);
     // One frame, then a requested load, if any.
     static void Tick(float realSeconds, const std::function<void()>& render = {});
+    // Builds the scene asked for during the frame; true when it did.
+    static bool ApplyPendingLoad();
     static void Unload();
 };
 

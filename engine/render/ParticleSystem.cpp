@@ -12,7 +12,8 @@ namespace df {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr int kDotSegments = 10;
-constexpr float kDotAsQuadPixels = 3;  // smaller dots are plain squares
+constexpr float kDotCore = 0.4f;          // share of a dot's radius at full colour before it fades
+constexpr float kDotAsQuadPixels = 1.5f;  // dots smaller than this (half-size) are plain squares
 
 struct Emission {
     Vec3 position, direction;  // local to the emitter
@@ -48,6 +49,19 @@ Emission DrawEmission(ParticleShape shape, float radius, float angleDegrees) {
     }
     return {};
 }
+
+// A soft kite from just ahead of the particle back along its on-screen motion, full colour at the particle.
+void AddStreak(RenderQueue& queue, Vec3 at, Vec2 motion, float half, uint32_t rgba, uint32_t rim) {
+    const float length = motion.magnitude();
+    const Vec2 d = length > 0 ? motion / length : Vec2{1, 0};
+    const Vec2 side{-d.y * half, d.x * half};
+    const uint32_t centre = queue.AddVertex(at.x, at.y, 0.5f, 0.5f, rgba);
+    queue.AddVertex(at.x + d.x * half, at.y + d.y * half, 0.5f, 0.5f, rim);
+    queue.AddVertex(at.x + side.x, at.y + side.y, 0.5f, 0.5f, rim);
+    queue.AddVertex(at.x - d.x * (half + length), at.y - d.y * (half + length), 0.5f, 0.5f, rim);
+    queue.AddVertex(at.x - side.x, at.y - side.y, 0.5f, 0.5f, rim);
+    for (uint32_t s = 0; s < 4; ++s) queue.AddTriangle(centre, centre + 1 + s, centre + 1 + (s + 1) % 4);
+}
 }  // namespace
 
 float MinMax::Draw() const { return min == max ? min : Random::Range(min, max); }
@@ -65,7 +79,7 @@ void ParticleSystem::SetColorOverLifetime(Color start, Color middle, float middl
     colorKeyCount = 3;
 }
 
-Color ParticleSystem::ColorAt(float t) const {
+Color ParticleSystem::ColorOverLifetimeAt(float t) const {
     const int count = std::clamp(colorKeyCount, 1, 3);
     if (t <= colorOverLifetime[0].time) return colorOverLifetime[0].color;
     for (int i = 1; i < count; ++i) {
@@ -102,12 +116,19 @@ void ParticleSystem::EmitOne() {
     const Transform& t = transform();
     Particle p;
     p.position = t.TransformPoint(e.position);
-    p.velocity = t.rotation() * e.direction * startSpeed.Draw();
+    const float scale = EffectScale();
+    p.velocity = t.rotation() * e.direction * (startSpeed.Draw() * scale);
     p.lifetime = std::max(startLifetime.Draw(), 1e-3f);
-    p.size = startSize.Draw();
+    p.size = startSize.Draw() * scale;
     p.color = startColor;
     p.age = 0;
     particles_.push_back(p);
+}
+
+float ParticleSystem::EffectScale() const {
+    if (scalingMode == ParticleScaling::shape) return 1;
+    const Vec3 s = transform().lossyScale();
+    return std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
 }
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime); }
@@ -115,7 +136,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime); }
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     std::erase_if(particles_, [dt](Particle& p) { return (p.age += dt) >= p.lifetime; });
-    const Vec3 fall{0, -kGravity * gravityModifier * dt, 0};
+    const Vec3 fall{0, -kGravity * gravityModifier * EffectScale() * dt, 0};
     for (Particle& p : particles_) {
         p.velocity += fall;
         p.position += p.velocity * dt;
@@ -166,26 +187,38 @@ void ParticleSystem::Render(const RenderView& view, RenderQueue& queue) {
     for (const Particle& p : particles_) {
         const float t = p.age / p.lifetime;
         const float size = p.size * Mathf::LerpUnclamped(sizeOverLifetimeStart, sizeOverLifetimeEnd, t);
-        const Color color = p.color * ColorAt(t);
+        const Color color = p.color * ColorOverLifetimeAt(t);
         if (size <= 0 || color.a <= 0) continue;
         const Vec3 c = view.Project(p.position);
         const float half = size * 0.5f * view.pixelsPerUnit;
         const uint32_t rgba = color.ToRGBA8();
+        if (velocityStretch > 0 && !sprite) {
+            const Vec2 trail = view.ProjectVector(p.velocity) * velocityStretch;
+            AddStreak(queue, c, trail, half, rgba, color.WithAlpha(0).ToRGBA8());
+            continue;
+        }
         if (sprite || half < kDotAsQuadPixels) {
             const Vec2 corners[4] = {{c.x - half, c.y - half}, {c.x + half, c.y - half}, {c.x + half, c.y + half},
                                      {c.x - half, c.y + half}};
             queue.AddQuad(corners, sprite ? sprite->uv : RectF{0, 0, 1, 1}, rgba);
             continue;
         }
-        // A soft dot: full colour in the middle fading to nothing at the rim.
+        // A soft dot: a full-colour core fading to nothing at the rim.
         const uint32_t rim = color.WithAlpha(0).ToRGBA8();
         const uint32_t centre = queue.AddVertex(c.x, c.y, 0.5f, 0.5f, rgba);
         for (int s = 0; s < kDotSegments; ++s) {
             const float a = float(s) * 2 * Mathf::PI / kDotSegments;
-            queue.AddVertex(c.x + std::cos(a) * half, c.y + std::sin(a) * half, 0.5f, 0.5f, rim);
+            const float dx = std::cos(a) * half, dy = std::sin(a) * half;
+            queue.AddVertex(c.x + dx * kDotCore, c.y + dy * kDotCore, 0.5f, 0.5f, rgba);
+            queue.AddVertex(c.x + dx, c.y + dy, 0.5f, 0.5f, rim);
         }
-        for (uint32_t s = 0; s < kDotSegments; ++s)
-            queue.AddTriangle(centre, centre + 1 + s, centre + 1 + (s + 1) % kDotSegments);
+        for (uint32_t s = 0; s < kDotSegments; ++s) {
+            const uint32_t core = centre + 1 + 2 * s, edge = core + 1;
+            const uint32_t nextCore = centre + 1 + 2 * ((s + 1) % kDotSegments), nextEdge = nextCore + 1;
+            queue.AddTriangle(centre, core, nextCore);
+            queue.AddTriangle(core, edge, nextEdge);
+            queue.AddTriangle(core, nextEdge, nextCore);
+        }
     }
     const float texelScale = sprite && sprite->width > 0 ? view.pixelsPerUnit * startSize.max / sprite->width : 1;
     queue.EndItem(texelScale, view.nearClip, view.farClip);

@@ -28,6 +28,9 @@ struct ParticleBurst {
 
 enum class ParticleShape { sphere, hemisphere, circle, cone };
 enum class ParticleStopAction { none, disable, destroy };
+// shape: the emitter's scale only spreads the emission points; hierarchy: the whole effect (sizes,
+// speeds and gravity too) scales with the emitter's world scale, so a scaled copy looks like a zoomed one.
+enum class ParticleScaling { shape, hierarchy };
 
 struct ColorKey {
     Color color = Color::white();
@@ -45,6 +48,7 @@ public:
     float gravityModifier = 0;  // times 9.81 units per second squared, downwards
     int maxParticles = 1000;
     ParticleStopAction stopAction = ParticleStopAction::none;
+    ParticleScaling scalingMode = ParticleScaling::shape;
     // Emission
     float rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
@@ -60,6 +64,7 @@ public:
     // Look
     BlendMode blend = BlendMode::alpha;
     const Sprite* sprite = nullptr;
+    float velocityStretch = 0;  // > 0: drawn as soft streaks trailing back over this many seconds of motion
 
     void SetColorOverLifetime(Color start, Color end);
     void SetColorOverLifetime(Color start, Color middle, float middleTime, Color end);
@@ -68,6 +73,15 @@ public:
     void Stop();   // stops emitting; live particles play out
     void Clear();  // removes the live particles
     void Emit(int count);
+    struct Particle {
+        Vec3 position, velocity;
+        float age, lifetime, size;
+        Color color;
+    };
+    const std::vector<Particle>& particles() const { return particles_; }
+    // The colour-over-lifetime multiplier at t (0..1 of a particle's life).
+    Color ColorOverLifetimeAt(float t) const;
+
     bool isPlaying() const { return playing_; }
     bool isEmitting() const { return emitting_; }
     int particleCount() const { return int(particles_.size()); }
@@ -78,17 +92,11 @@ public:
     void Render(const RenderView& view, RenderQueue& queue) override;
 
 private:
-    struct Particle {
-        Vec3 position, velocity;
-        float age, lifetime, size;
-        Color color;
-    };
-
     void Simulate(float dt);
     void EmitOverInterval(float from, float to, float dt);
     void EmitOne();
     void Finish();
-    Color ColorAt(float t) const;
+    float EffectScale() const;
 
     std::vector<Particle> particles_;
     float time_ = 0;  // seconds into the current loop

@@ -108,7 +108,7 @@ void RenderQueue::EndItem(float texelScale, float nearClip, float farClip) {
     }
 }
 
-int RenderQueue::LatestBatchIndex(const Item& item) {
+int& RenderQueue::LatestBatchOf(const Item& item) {
     const uint32_t state = StateOf(item.texture, item.blend);
     if (state >= latestByState_.size()) latestByState_.resize(state + 1, -1);
     return latestByState_[state];
@@ -117,11 +117,12 @@ int RenderQueue::LatestBatchIndex(const Item& item) {
 void RenderQueue::AssignBatches() {
     cellBatch_.assign(kGridColumns * kGridRows, -1);
     std::fill(latestByState_.begin(), latestByState_.end(), -1);
-    batchState_.clear();
+    batchCount_ = 0;
     itemBatch_.resize(order_.size());
     const float cellX = float(kGridColumns) / width_, cellY = float(kGridRows) / height_;
-    const auto column = [&](float x) { return std::clamp(int(x * cellX), 0, kGridColumns - 1); };
-    const auto row = [&](float y) { return std::clamp(int(y * cellY), 0, kGridRows - 1); };
+    // Clamped as floats first: geometry reaching far off screen must not overflow the conversion.
+    const auto column = [&](float x) { return int(std::clamp(x * cellX, 0.0f, float(kGridColumns - 1))); };
+    const auto row = [&](float y) { return int(std::clamp(y * cellY, 0.0f, float(kGridRows - 1))); };
     for (size_t i = 0; i < order_.size(); ++i) {
         const Item& item = items_[order_[i].item];
         const int x0 = column(item.minX), x1 = column(item.maxX), y0 = row(item.minY), y1 = row(item.maxY);
@@ -129,12 +130,9 @@ void RenderQueue::AssignBatches() {
         int floor = -1;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) floor = std::max(floor, cellBatch_[y * kGridColumns + x]);
-        int batch = LatestBatchIndex(item);
-        if (batch < floor || batch < 0) {
-            batch = int(batchState_.size());
-            batchState_.push_back(StateOf(item.texture, item.blend));
-            latestByState_[batchState_.back()] = batch;
-        }
+        int& latest = LatestBatchOf(item);
+        if (latest < floor || latest < 0) latest = batchCount_++;
+        const int batch = latest;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) cellBatch_[y * kGridColumns + x] = batch;
         itemBatch_[i] = batch;
@@ -150,7 +148,7 @@ void RenderQueue::Flush(DrawList& list) {
     AssignBatches();
 
     // Counting sort by batch keeps the sorted order inside each batch.
-    batchStart_.assign(batchState_.size() + 1, 0);
+    batchStart_.assign(size_t(batchCount_) + 1, 0);
     for (int32_t b : itemBatch_) ++batchStart_[size_t(b) + 1];
     for (size_t b = 1; b < batchStart_.size(); ++b) batchStart_[b] += batchStart_[b - 1];
     byBatch_.resize(order_.size());

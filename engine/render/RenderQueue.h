@@ -68,7 +68,7 @@ private:
     static constexpr int kGridColumns = 32, kGridRows = 18;
 
     void AssignBatches();
-    int LatestBatchIndex(const Item& item);
+    int& LatestBatchOf(const Item& item);
 
     float width_ = 1920, height_ = 1080;
     std::vector<DrawVertex> vertices_;
@@ -78,7 +78,7 @@ private:
     std::vector<int32_t> itemBatch_;       // by position in order_
     std::vector<int32_t> cellBatch_;       // latest batch drawn over each grid cell
     std::vector<int32_t> latestByState_;   // latest batch of each texture and blend
-    std::vector<uint32_t> batchState_;     // texture * 2 + blend of each batch
+    int batchCount_ = 0;
     std::vector<uint32_t> batchStart_;     // counting sort of items by batch
     std::vector<uint32_t> byBatch_;
     bool open_ = false;

@@ -1,0 +1,189 @@
+#include "engine/backend/Backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/backend/DebugOverlay.h"
+#include "engine/backend/EventPump.h"
+#include "engine/backend/SdlAudio.h"
+#include "engine/backend/SdlFont.h"
+#include "engine/backend/Submit.h"
+#include "engine/backend/TextureCache.h"
+#include "engine/backend/Window.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/WorldRenderer.h"
+
+namespace df {
+namespace {
+constexpr float kLongestFrameSeconds = 0.5f;  // after a stall, real time jumps no further than this
+
+void SetHints(const BackendOptions& options) {
+    // Choosing a render driver turns SDL's batching off unless it is asked for as well.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (options.offscreen)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (options.software)
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
+    else
+        SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+}  // namespace
+
+struct Backend::State {
+    BackendOptions options;
+    Window window;
+    std::unique_ptr<TextureCache> textures;
+    DebugOverlay overlay;
+    int drawCalls = 0;
+    bool ownsAudio = false;
+    int savedWidth = Screen::width, savedHeight = Screen::height;
+    bool savedFullScreen = Screen::fullScreen;
+
+    void Draw(Scene& scene) {
+        DrawList& list = Graphics::frame();
+        overlay.Append(list, scene, drawCalls, window.rendererName());
+        drawCalls = Submit(window.renderer(), *textures, list, window.viewport());
+    }
+};
+
+Backend::Backend() = default;
+Backend::~Backend() { Close(); }
+
+bool Backend::isOpen() const { return state_ != nullptr; }
+
+bool Backend::Open(const BackendOptions& options) {
+    Close();
+    SetHints(options);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogErrorf("cannot start SDL: {}", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) LogWarningf("cannot start SDL_ttf: {}", TTF_GetError());
+    state_ = std::make_unique<State>();
+    state_->options = options;
+    if (!state_->window.Open(options)) {
+        Close();
+        return false;
+    }
+    state_->textures = std::make_unique<TextureCache>(state_->window.renderer());
+    if (TTF_WasInit()) FontProvider::Install(SdlFont::Create(state_->window.renderer(), *state_->textures));
+    if (options.audio) {
+        std::unique_ptr<AudioDevice> device = SdlAudioDevice::Open();
+        state_->ownsAudio = device != nullptr;
+        AudioDevice::Install(std::move(device));  // none: the null device, which plays nothing
+    }
+    Logf("window {}x{}, renderer {}{}", Screen::width, Screen::height, state_->window.rendererName(),
+         state_->window.vsync() ? ", vsync" : "");
+    return true;
+}
+
+void Backend::Close() {
+    if (!state_) return;
+    FontProvider::Install(nullptr);  // its atlases live in the texture cache, which goes next
+    if (state_->ownsAudio) AudioDevice::Install(nullptr);
+    state_->textures.reset();
+    Screen::width = state_->savedWidth;
+    Screen::height = state_->savedHeight;
+    Screen::fullScreen = state_->savedFullScreen;
+    state_.reset();  // the window and renderer
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool Backend::Frame(Scene& scene, float realSeconds) {
+    if (!state_) return false;
+    Window& window = state_->window;
+    const WindowRequests requests = PumpEvents(window);
+    if (requests.toggleFullscreen)
+        window.SetFullscreen(!window.fullscreen());
+    else if (Screen::fullScreen != window.fullscreen())
+        window.SetFullscreen(Screen::fullScreen);  // the game asked for it
+    if (requests.toggleOverlay) state_->overlay.visible = !state_->overlay.visible;
+    window.UpdateViewport();
+    state_->overlay.Measure(realSeconds);
+    scene.Tick(realSeconds, [&] {
+        state_->Draw(scene);
+        SDL_RenderPresent(window.renderer());
+    });
+    return !Application::quitRequested;
+}
+
+void Backend::Run() {
+    if (!state_) return;
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    const Window& window = state_->window;
+    const int fps = window.vsync() ? std::max(window.refreshRate(), state_->options.frameCap)
+                                   : std::max(state_->options.frameCap, 1);
+    // Frames keep to a steady cadence of deadlines; with working vsync the wait never happens.
+    const Uint64 period = Uint64(frequency / double(fps));
+    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 deadline = last + period;
+    float seconds = 1.0f / float(fps);
+    while (!Application::quitRequested) {
+        Scene* scene = Scene::current();
+        if (!scene || !Frame(*scene, seconds)) break;
+        SceneManager::ApplyPendingLoad();  // a reload asked for during the frame
+        Uint64 now = SDL_GetPerformanceCounter();
+        if (now < deadline) {
+            SDL_Delay(Uint32(double(deadline - now) * 1000.0 / frequency));
+            now = SDL_GetPerformanceCounter();
+        }
+        deadline = std::max(deadline + period, now);
+        seconds = std::min(float(double(now - last) / frequency), kLongestFrameSeconds);
+        last = now;
+    }
+}
+
+void Backend::RenderFrames(Scene& scene, int frames, float secondsPerFrame) {
+    for (int i = 0; i < frames && state_; ++i) Frame(scene, secondsPerFrame);
+}
+
+bool Backend::SaveScreenshot(const std::string& file) {
+    if (!state_) return false;
+    SDL_Renderer* renderer = state_->window.renderer();
+    const SDL_Rect& view = state_->window.viewport();
+    // The last frame is drawn again: after a present the back buffer's content is undefined.
+    Submit(renderer, *state_->textures, Graphics::frame(), view);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool saved = image && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) == 0 &&
+                 IMG_SavePNG(image, file.c_str()) == 0;
+    if (!saved) LogWarningf("cannot write screenshot \"{}\": {}", file, SDL_GetError());
+    SDL_FreeSurface(image);
+    return saved;
+}
+
+std::string Backend::rendererName() const { return state_ ? state_->window.rendererName() : std::string(); }
+int Backend::drawCallsLastFrame() const { return state_ ? state_->drawCalls : 0; }
+bool Backend::overlayVisible() const { return state_ && state_->overlay.visible; }
+void Backend::SetOverlayVisible(bool visible) {
+    if (state_) state_->overlay.visible = visible;
+}
+
+bool RenderScreenshot(Scene& scene, int frames, const std::string& file, int width, int height) {
+    Backend backend;
+    BackendOptions options;
+    options.width = width;
+    options.height = height;
+    options.offscreen = options.software = true;
+    options.vsync = false;
+    options.audio = false;
+    if (!backend.Open(options)) return false;
+    backend.RenderFrames(scene, std::max(frames, 1));
+    return backend.SaveScreenshot(file);
+}
+
+}  // namespace df
