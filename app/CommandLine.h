@@ -19,7 +19,7 @@ struct CommandLine {
     std::string dataDir;
     std::string assets;
     std::string platform = "desktop";
-    std::string scene = "demo";
+    std::string scene = "main";
     bool fullscreen = false;
 };
 

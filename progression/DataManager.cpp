@@ -288,6 +288,12 @@ GameData DataManager::CurrentGameData() {
     return data;
 }
 
+std::vector<std::string_view> DataManager::StatKeys() {
+    std::vector<std::string_view> keys;
+    for (const StatEntry& stat : kStats) keys.push_back(stat.key);
+    return keys;
+}
+
 void DataManager::ApplyGameData(const GameData& data) {
     for (const auto& pair : kCountPairs) *pair.field = data.*pair.member;
     for (const auto& pair : kFlagPairs) *pair.field = data.*pair.member;

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "progression/SaveRecords.h"
@@ -168,6 +169,8 @@ public:
     // The player record and the registry map member to field by the same pairs both ways.
     static GameData CurrentGameData();
     static void ApplyGameData(const GameData& data);
+    // Every stat key the by-key operations answer, in table order.
+    static std::vector<std::string_view> StatKeys();
 };
 
 }  // namespace df

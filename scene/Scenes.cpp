@@ -2,10 +2,22 @@
 
 #include "engine/core/SceneManager.h"
 #include "scene/DemoScene.h"
+#include "scene/EffectsScene.h"
+#include "scene/HudScene.h"
+#include "scene/MainScene.h"
+#include "scene/PickupsScene.h"
+#include "scene/WavesScene.h"
+#include "scene/WeaponsScene.h"
 
 namespace df {
 
 void RegisterScenes() {
+    SceneManager::Register("effects", BuildEffectsScene);
+    SceneManager::Register("waves", BuildWavesScene);
+    SceneManager::Register("weapons", BuildWeaponsScene);
+    SceneManager::Register("pickups", BuildPickupsScene);
+    SceneManager::Register("main", BuildMainScene);
+    SceneManager::Register("hud", BuildHudScene);
     SceneManager::Register("demo", [](Scene& scene) { BuildDemoScene(scene); });
     SceneManager::Register("mothership", [](Scene& scene) { BuildDemoScene(scene, DemoView::mothership); });
 }

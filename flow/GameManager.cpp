@@ -1,0 +1,102 @@
+#include "flow/GameManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/StateDump.h"
+#include "engine/resources/Resources.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/SpaceRoot.h"
+#include "mining/Robot.h"
+#include "upgrades/UpdateManager.h"
+#include "waves/MonsterManager.h"
+#include "waves/SettleMentPanel.h"
+#include "weapons/GunController.h"
+#include "weapons/LaserSpawnerController.h"
+#include "weapons/LightningFenceController.h"
+#include "weapons/MissileLuncherController.h"
+#include "weapons/TeslaTowerController.h"
+
+namespace df {
+namespace {
+
+template <typename T>
+void DeactivateFirstOf(Scene& scene) {
+    if (T* found = scene.FindObjectOfType<T>()) found->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+    // The tree controller must be alive even when its object was saved switched off.
+    if (updateManager) updateManager->gameObject().SetActive(true);
+    instance = this;
+    if (thisGameState == GameState::updateTest) SwitchOffFightingObjects();
+    StateDump::Register("game", [] {
+        nlohmann::json game;
+        game["thisGameState"] = instance ? nlohmann::json(std::string(GameStateName(instance->thisGameState))) : nullptr;
+        return game;
+    });
+}
+
+void GameManager::SwitchOffFightingObjects() {
+    Scene& s = scene();
+    DeactivateFirstOf<MonsterManager>(s);
+    DeactivateFirstOf<Robot>(s);
+    DeactivateFirstOf<GunController>(s);
+    DeactivateFirstOf<LightningFenceController>(s);
+    DeactivateFirstOf<MissileLuncherController>(s);
+    DeactivateFirstOf<LaserSpawnerController>(s);
+    DeactivateFirstOf<TeslaTowerController>(s);
+}
+
+void GameManager::Start() {
+    if (GameObject* ads = Instantiate(Resources::LoadTemplate(kAdCanvasTemplate))) ads->name = "ADCanvas";
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::GameRoundBegin() {
+    thisGameState = GameState::playing;
+    if (MonsterManager::instance) MonsterManager::instance->ResetData();
+    if (updateManager) updateManager->BecomeTemporaryUpgrade();
+}
+
+void GameManager::GameOver() {
+    thisGameState = GameState::gameOver;
+    if (updateManager) {
+        updateManager->HidePanel();
+        updateManager->GetBaseData();
+    }
+    if (GameSpeedManager::instance) GameSpeedManager::instance->TimeScaleBackToNormal();
+    if (SettleMentPanel::instance) SettleMentPanel::instance->ShowSettleMent();
+}
+
+void GameManager::ShipLunch() { thisGameState = GameState::inSpace; }
+
+void GameManager::BackToMotherShipButtonClick() {
+    if (!SpaceRoot::instance) return;
+    SpaceRoot::instance->ShipLunch();
+    SpaceRoot::instance->SkipBackAnimation();
+}
+
+void GameManager::MotherShipSetSail() {
+    if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+    if (SpaceRoot::instance) SpaceRoot::instance->MotherShipSetSail();
+}
+
+void GameManager::ReloadScene() { SceneManager::LoadScene(SceneManager::activeSceneName()); }
+
+std::string_view GameManager::GameStateName(GameState state) {
+    switch (state) {
+        case GameState::inSpace: return "inSpace";
+        case GameState::playing: return "playing";
+        case GameState::gameOver: return "gameOver";
+        case GameState::updateTest: return "updateTest";
+    }
+    return "unknown";
+}
+
+}  // namespace df

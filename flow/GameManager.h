@@ -1,0 +1,41 @@
+// The game state every subsystem asks before it acts, and the steps that change it together with
+// their fixed companions: a round beginning or lost, the ship sent home, the final departure, the reload.
+#pragma once
+#include <cstdint>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace df {
+
+class UpdateManager;
+
+class GameManager : public Component {
+public:
+    enum class GameState : int32_t { inSpace = 0, playing = 1, gameOver = 2, updateTest = 3 };
+
+    static inline GameManager* instance = nullptr;
+    UpdateManager* updateManager = nullptr;  // set in the scene
+    GameState thisGameState = GameState::playing;  // its start value is a scene setting
+
+    static constexpr std::string_view kAdCanvasTemplate = "Prefab/UI/ADCanvas";
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void GameRoundBegin();
+    void GameOver();
+    void ShipLunch();
+    void BackToMotherShipButtonClick();
+    void MotherShipSetSail();
+    // Uses nothing of the instance, so a wipe reloads even where no controller is left.
+    static void ReloadScene();
+
+    static std::string_view GameStateName(GameState state);
+
+private:
+    void SwitchOffFightingObjects();
+};
+
+}  // namespace df

@@ -1,0 +1,52 @@
+// The wallet: gold of the round, diamonds carried by the child ship, diamonds stored on the
+// mothership and every diamond ever delivered, shown on the heads-up display. Counts stop at the
+// 32-bit limits instead of wrapping round.
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace df {
+
+class Text;
+
+class CoinsManager : public Component {
+public:
+    static inline CoinsManager* instance = nullptr;
+
+    int32_t coinCount = 0;
+    int32_t diamondCount = 0;
+    int32_t motherShipDiamondCount = 0;
+    int32_t diamondsInventoryCount = 0;
+    Ref<Text> goldCountText;     // set in the scene
+    Ref<Text> diamondCountText;  // set in the scene
+
+    // One batch of the transfer to the mothership every this many seconds of game time.
+    static constexpr float kTransferBatchSeconds = 0.1f;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void UpdateText();
+    void AddMoney(int32_t value);
+    void SpentMoney(int32_t value);
+    void AddDiamond(int32_t value);
+    void SpentDiamond(int32_t value);
+    void SpentDiamondPermanent(int32_t value);
+    void AddTestDiamondPermanent(int32_t value);
+    void SaveDiamondData();
+    void LoseHalfDiamonds();
+    void LoseAllCoins();
+    void ResetButtonClick();
+    void DiamondsReset();
+    void MoveDiamondsToMotherShip();
+
+private:
+    Routine TransferSequence();
+    void MoveBatch(int32_t size);
+    void RefreshShownNodes();
+};
+
+}  // namespace df

@@ -1,0 +1,21 @@
+#include "progression/EmptyDataPanel.h"
+
+#include "engine/core/Scene.h"
+#include "flow/GameManager.h"
+#include "progression/CoinsManager.h"
+#include "progression/HistoryManager.h"
+#include "progression/OptionsManager.h"
+
+namespace df {
+
+void EmptyDataPanel::EmptyDataButtonClick() {
+    if (CoinsManager::instance) CoinsManager::instance->ResetButtonClick();
+    HistoryManager::ResetData();
+    OptionsManager::ResetData();
+    Destroy(&gameObject());
+    GameManager::ReloadScene();
+}
+
+void EmptyDataPanel::CancelDataButtonClick() { Destroy(&gameObject()); }
+
+}  // namespace df

@@ -1,0 +1,128 @@
+#include "progression/OptionsManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/StateDump.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/MainCam.h"
+#include "flow/OptionPanel.h"
+#include "fx/BGMPlayer.h"
+#include "progression/RecordJson.h"
+#include "progression/SaveSystem.h"
+#include "text/LanguageManager.h"
+#include "text/TextLoader.h"
+
+namespace df {
+
+void OptionsManager::Awake() {
+    instance = this;
+    LoadData();
+    LanguageManager::GetLanguage();
+    UpdateToggles();
+    StateDump::Register("options", [] { return RecordToJson(CurrentOptionsData()); });
+}
+
+void OptionsManager::LoadData() {
+    if (const auto data = SaveSystem::LoadOptionsData())
+        ApplyOptionsData(*data);
+    else
+        ResetData();
+}
+
+void OptionsManager::ResetData() {
+    ApplyOptionsData(kDefaults);
+    SaveData();
+}
+
+void OptionsManager::SaveData() {
+    SaveSystem::optionsDataSource = &CurrentOptionsData;  // how the save system snapshots the options
+    SaveSystem::SaveOptionsData();
+}
+
+// Without notifying: the controls only show what is already stored.
+void OptionsManager::UpdateToggles() {
+    const std::pair<Toggle*, bool> toggles[] = {{bgmOnToggle, bgmOn},
+                                                {damageValueTextOnToggle, damageValueTextOn},
+                                                {effectOnToggle, effectOn},
+                                                {camShakeOnToggle, camShakeOn}};
+    for (auto [toggle, on] : toggles)
+        if (toggle) toggle->SetIsOnWithoutNotify(on);
+    if (Slider* slider = audioVolumeValueSlider) slider->SetValueWithoutNotify(audioVolumeValue);
+    if (Slider* slider = viewRangeValueSlider) slider->SetValueWithoutNotify(viewRangeValue);
+    for (Text* text : languageTexts)
+        if (text) text->color = kLanguageColor;
+    if (languageIndex >= 0 && size_t(languageIndex) < languageTexts.size())
+        if (Text* chosen = languageTexts[size_t(languageIndex)]) chosen->color = kChosenLanguageColor;
+}
+
+void OptionsManager::BGMToggleClick(bool on) {
+    bgmOn = on;
+    SaveData();
+    if (BGMPlayer* music = scene().FindObjectOfType<BGMPlayer>()) music->LoadData();
+}
+
+void OptionsManager::DamageValueTextToggleClick(bool on) {
+    damageValueTextOn = on;
+    SaveData();
+}
+
+void OptionsManager::EffectToggleClick(bool on) {
+    effectOn = on;
+    SaveData();
+}
+
+void OptionsManager::CamShakeToggleClick(bool on) {
+    camShakeOn = on;
+    SaveData();
+}
+
+void OptionsManager::AudioValueSliderChange(float value) {
+    audioVolumeValue = value;
+    SaveData();
+}
+
+void OptionsManager::ViewRangeSliderChange(float value) {
+    viewRangeValue = value;
+    SaveData();
+    if (MainCam::instance) MainCam::instance->ChangeViewRange();
+}
+
+void OptionsManager::LanguageButtonClick(int32_t index) {
+    Log("change language");
+    languageIndex = index;
+    SaveData();
+    UpdateToggles();
+    LanguageManager::GetLanguage();
+    TextLoader::GetTextOnEveryLoader(scene());
+    if (GameSpeedManager::instance) GameSpeedManager::instance->UpdateTimeText();
+}
+
+void OptionsManager::EmptyDataButtonClick() {
+    if (GameObject* dialog = Instantiate(Resources::LoadTemplate(kEmptyDataPanelTemplate), transform().parent()))
+        dialog->transform().SetLocalPosition(Vec3::zero());
+    if (OptionPanel* panel = GetComponent<OptionPanel>()) panel->optionCloseButtonClick();
+}
+
+void OptionsManager::QuitButtonClick() { Application::Quit(); }
+
+OptionsData OptionsManager::CurrentOptionsData() {
+    return {bgmOn, damageValueTextOn, effectOn, camShakeOn, audioVolumeValue, viewRangeValue, languageIndex};
+}
+
+void OptionsManager::ApplyOptionsData(const OptionsData& data) {
+    bgmOn = data.bgmOn;
+    damageValueTextOn = data.damageValueTextOn;
+    effectOn = data.effectOn;
+    camShakeOn = data.camShakeOn;
+    audioVolumeValue = data.audioVolumeValue;
+    viewRangeValue = data.viewRangeValue;
+    languageIndex = data.languageIndex;
+}
+
+}  // namespace df

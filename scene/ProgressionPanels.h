@@ -1,0 +1,20 @@
+// The interface of the wallet, the options panel and the debug diamond input, and the template
+// of the wipe confirmation. Wiring and placement only; the final look comes with the HUD.
+#pragma once
+
+namespace df {
+
+class CoinsManager;
+class DataTestPanel;
+class OptionsManager;
+class Transform;
+
+CoinsManager* BuildWalletDisplay(Transform& canvas);
+// The options panel object carries the OptionPanel and the OptionsManager; the wipe dialog opens
+// beside it under canvas.
+OptionsManager* BuildOptionsPanel(Transform& canvas);
+DataTestPanel* BuildDataTestPanel(Transform& canvas);
+// "Prefab/UI/EmptyDataPanelPrefab".
+void RegisterEmptyDataPanelTemplate();
+
+}  // namespace df

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "flow/OptionPanel.h"
+#include "progression/EmptyDataPanel.h"
+#include "progression/OptionsManager.h"
+#include "scene/ProgressionPanels.h"
+#include "tests/progression/ProgressionSceneTest.h"
+
+namespace df {
+namespace {
+
+using O = OptionsManager;
+
+// The options panel as the game builds it, on a canvas.
+class OptionsManagerTest : public test::ProgressionSceneTest {
+protected:
+    // As a scene load builds it: every Awake once the whole panel exists.
+    void BuildPanel() {
+        Scene::BuildScope build(*scene);
+        canvas = scene->CreateGameObject("MainCanvas");
+        canvas->AddComponent<Canvas>();
+        options = BuildOptionsPanel(canvas->transform());
+    }
+    std::optional<OptionsData> Saved() const { return SaveSystem::LoadOptionsData(); }
+
+    GameObject* canvas = nullptr;
+    OptionsManager* options = nullptr;
+};
+
+TEST_F(OptionsManagerTest, FirstStartWritesTheDefaultsAndShowsThem) {
+    O::bgmOn = false;  // whatever the process held, an empty folder means defaults
+    O::languageIndex = 0;
+    BuildPanel();
+
+    EXPECT_TRUE(std::filesystem::exists(File(SaveSystem::kOptionsFile)));
+    EXPECT_EQ(Saved(), O::kDefaults);
+    EXPECT_EQ(O::CurrentOptionsData(), O::kDefaults);
+    EXPECT_TRUE(options->bgmOnToggle->isOn());
+    EXPECT_FALSE(options->damageValueTextOnToggle->isOn());
+    EXPECT_TRUE(options->effectOnToggle->isOn());
+    EXPECT_TRUE(options->camShakeOnToggle->isOn());
+    EXPECT_FLOAT_EQ(options->audioVolumeValueSlider->value(), O::kDefaults.audioVolumeValue);
+    EXPECT_FLOAT_EQ(options->viewRangeValueSlider->value(), O::kDefaults.viewRangeValue);
+    ASSERT_EQ(options->languageTexts.size(), 3u);
+    EXPECT_EQ(options->languageTexts[0]->color, O::kLanguageColor);
+    EXPECT_EQ(options->languageTexts[1]->color, O::kChosenLanguageColor);
+    EXPECT_EQ(options->languageTexts[2]->color, O::kLanguageColor);
+    EXPECT_EQ(WarningCount(), 0u);
+}
+
+TEST_F(OptionsManagerTest, EachControlSavesItsOptionAtOnceAndARestartKeepsIt) {
+    BuildPanel();
+    options->bgmOnToggle->SetIsOn(false);
+    options->damageValueTextOnToggle->SetIsOn(true);
+    options->effectOnToggle->SetIsOn(false);
+    options->camShakeOnToggle->SetIsOn(false);
+    options->audioVolumeValueSlider->SetValue(0.3f);
+    options->viewRangeValueSlider->SetValue(1.25f);
+    const OptionsData changed{false, true, false, false, 0.3f, 1.25f, O::kDefaults.languageIndex};
+    EXPECT_EQ(Saved(), changed);
+
+    O::ResetStaticState();
+    scene = std::make_unique<Scene>();
+    BuildPanel();
+    EXPECT_EQ(O::CurrentOptionsData(), changed);
+    EXPECT_FALSE(options->bgmOnToggle->isOn());
+    EXPECT_TRUE(options->damageValueTextOnToggle->isOn());
+    EXPECT_FLOAT_EQ(options->audioVolumeValueSlider->value(), 0.3f);
+    EXPECT_FLOAT_EQ(options->viewRangeValueSlider->value(), 1.25f);
+}
+
+TEST_F(OptionsManagerTest, ALanguageButtonSwitchesTheLanguageAndRecolours) {
+    BuildPanel();
+    LogBuffer::Clear();
+    options->languageTexts[0]->GetComponentInParent<Button>()->onClick.Invoke();
+
+    EXPECT_TRUE(LogBuffer::Contains("change language"));
+    EXPECT_EQ(O::languageIndex, 0);
+    EXPECT_EQ(Saved()->languageIndex, 0);
+    EXPECT_EQ(LanguageManager::currentLanguage, LanguageManager::languageNames[0]);
+    EXPECT_EQ(options->languageTexts[0]->color, O::kChosenLanguageColor);
+    EXPECT_EQ(options->languageTexts[1]->color, O::kLanguageColor);
+}
+
+TEST_F(OptionsManagerTest, ASavedIndexWithoutItsTextLeavesEveryTextWhite) {
+    O::languageIndex = 7;
+    O::SaveData();
+    BuildPanel();
+    for (Text* text : options->languageTexts) EXPECT_EQ(text->color, O::kLanguageColor);
+}
+
+// Garbage, and a record whose volume is no number: both are kept aside and the defaults written.
+TEST_F(OptionsManagerTest, AnUnusableFileIsKeptAsideAndTheDefaultsWritten) {
+    const auto garbage = [this] { test::WriteBytes(File(SaveSystem::kOptionsFile), {0x00, 0x01, 0x02}); };
+    const auto noNumber = [] {
+        SaveSystem::optionsDataSource = [] {
+            return OptionsData{false, true, true, true, std::numeric_limits<float>::quiet_NaN(), 1.2f, 2};
+        };
+        SaveSystem::SaveOptionsData();
+    };
+    for (const auto& write : {std::function<void()>(garbage), std::function<void()>(noNumber)}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        scene = std::make_unique<Scene>();
+        write();
+        O::audioVolumeValue = 0.1f;
+        LogBuffer::Clear();
+        BuildPanel();
+        EXPECT_EQ(O::CurrentOptionsData(), O::kDefaults);
+        EXPECT_EQ(Saved(), O::kDefaults);
+        EXPECT_EQ(FolderEntries().size(), 2u) << "the unusable file is kept beside the new one";
+        EXPECT_EQ(WarningCount(), 1u);
+    }
+}
+
+TEST_F(OptionsManagerTest, EmptyDataOpensTheConfirmationBesideThePanelAndClosesIt) {
+    RegisterEmptyDataPanelTemplate();
+    BuildPanel();
+    OptionPanel* panel = options->GetComponent<OptionPanel>();
+    panel->transform().SetLocalScale(1);
+    options->EmptyDataButtonClick();
+
+    EmptyDataPanel* dialog = scene->FindObjectOfType<EmptyDataPanel>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->transform().parent(), &canvas->transform());
+    EXPECT_EQ(dialog->transform().localPosition(), Vec3::zero());
+    EXPECT_EQ(panel->transform().localScale(), Vec3::zero());
+}
+
+}  // namespace
+}  // namespace df

@@ -1,0 +1,146 @@
+#include "text/DialoguePanel.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/random/Random.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "flow/MainCanvas.h"
+#include "flow/SpaceRoot.h"
+#include "fx/AudioManager.h"
+#include "text/LocalisedLine.h"
+#include "upgrades/UpgradePanel.h"
+
+namespace df {
+namespace {
+
+Text* LineLabelOf(GameObject& container) { return container.GetComponentInChildren<Text>(true); }
+
+}  // namespace
+
+void DialoguePanel::Awake() {
+    instance = this;
+    for (GameObject* container : {assistantDialogueContainer, commanderDialogueContainer})
+        if (container) container->transform().SetLocalScale(0);
+}
+
+void DialoguePanel::Update() {
+    if (thisDialogueState != DialogueState::talking || !Input::GetMouseButtonDown(0)) return;
+    if (Time::frameCount == startFrame_) return;
+    if (dialogueIndex < int32_t(currentDialogues.size())) {
+        DialogueContinue();
+        return;
+    }
+    thisDialogueState = DialogueState::over;
+    TalkOver();
+}
+
+void DialoguePanel::StartDialoguesWithString(const std::string& _string) {
+    const std::vector<const DialogueGroupSO*> variants = LoadDialogueGroups(_string);
+    if (variants.empty()) {
+        LogWarningf("no dialogue \"{}\" to play", _string);
+        return;
+    }
+    currentDialogusTheme = _string;
+    currentDialogues = variants[size_t(Random::Range(0, int(variants.size())))]->dialogues;
+    // A conversation begins at its own first line, also when it replaces one still on screen.
+    dialogueIndex = 0;
+    startFrame_ = Time::frameCount;
+    DialogueContinue();
+    thisDialogueState = DialogueState::talking;
+}
+
+void DialoguePanel::StartDialoguesWithString(const std::string& _string, float delayTime) {
+    StartCoroutine(StartLater(_string, delayTime));
+}
+
+Routine DialoguePanel::StartLater(std::string key, float delaySeconds) {
+    co_await Wait(delaySeconds);
+    StartDialoguesWithString(key);
+}
+
+void DialoguePanel::TalkBegin() {
+    thisDialogueState = DialogueState::talking;
+    DialogueContinue();
+}
+
+void DialoguePanel::DialogueContinue() {
+    if (dialogueIndex < 0 || dialogueIndex >= int32_t(currentDialogues.size())) return;
+    const dialogue& line = currentDialogues[size_t(dialogueIndex)];
+    CharacterTalk(line.characterName, LocalisedLine(line.content));
+    ++dialogueIndex;
+}
+
+void DialoguePanel::CharacterTalk(const std::string& _characterName, const std::string& _dialogueContent) {
+    GameObject* speaker = nullptr;
+    GameObject* listener = nullptr;
+    if (_characterName == "assistant") {
+        speaker = assistantDialogueContainer;
+        listener = commanderDialogueContainer;
+    } else if (_characterName == "commander") {
+        speaker = commanderDialogueContainer;
+        listener = assistantDialogueContainer;
+    }
+    if (speaker) {
+        ContainerShowContent(*speaker, _dialogueContent);
+        ShowContainer(*speaker);
+    }
+    if (listener) HideContainer(*listener);
+    AudioManager::PlayClip("dialogue");
+}
+
+void DialoguePanel::TalkOver() {
+    for (GameObject* container : {assistantDialogueContainer, commanderDialogueContainer})
+        if (container) HideContainer(*container);
+    dialogueIndex = 0;
+    RunEndAction();
+}
+
+void DialoguePanel::ContainerShowContent(GameObject& container, const std::string& content) {
+    Text* label = LineLabelOf(container);
+    if (!label) return;
+    label->text.clear();
+    Tween::Text(*label, [label](const std::string& typed) { label->text = typed; }, content, kTypeSeconds).Unscaled();
+}
+
+void DialoguePanel::ShowContainer(GameObject& container) {
+    // A hide still waiting to switch the bubble off would take it away again.
+    if (Coroutine& pending = PendingHideOf(container)) StopCoroutine(std::exchange(pending, {}));
+    container.SetActive(true);
+    Tween::Scale(container.transform(), 1, kBubbleSeconds).Unscaled();
+}
+
+void DialoguePanel::HideContainer(GameObject& container) {
+    Tween::Scale(container.transform(), 0, kBubbleSeconds).Unscaled();
+    Coroutine& pending = PendingHideOf(container);
+    if (pending) StopCoroutine(pending);
+    pending = StartCoroutine(DeactivateLater(container));
+}
+
+Routine DialoguePanel::DeactivateLater(GameObject& container) {
+    co_await Wait(kBubbleSeconds);
+    PendingHideOf(container) = {};
+    container.SetActive(false);
+}
+
+Coroutine& DialoguePanel::PendingHideOf(const GameObject& container) {
+    return &container == assistantDialogueContainer ? assistantHide_ : commanderHide_;
+}
+
+void DialoguePanel::RunEndAction() {
+    if (currentDialogusTheme == "gameOpen") {
+        if (SpaceRoot::instance) SpaceRoot::instance->OpeningDialogueOverAndActiveStartButton();
+        if (UpgradePanel::instance) UpgradePanel::instance->ShowButton();
+    } else if (currentDialogusTheme == "relic") {
+        // The player may have flown home while the conversation ran.
+        if (GameManager::instance && GameManager::instance->thisGameState != GameManager::GameState::inSpace)
+            MainCanvas::SpawnRelicBooty();
+    }
+}
+
+}  // namespace df

@@ -1,0 +1,248 @@
+#include "upgrades/UpdateManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
+#include "flow/GameManager.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/MainCam.h"
+#include "flow/StarsRoot.h"
+#include "fx/AudioManager.h"
+#include "progression/CoinsManager.h"
+#include "progression/DataManager.h"
+#include "upgrades/ContainerBase.h"
+#include "upgrades/UpgradePanel.h"
+
+namespace df {
+namespace {
+
+void RefreshUpgradeButton() {
+    if (UpgradePanel::instance) UpgradePanel::instance->UpdateButtonState();
+}
+
+bool OnThePlanet() {
+    return GameManager::instance && GameManager::instance->thisGameState != GameManager::GameState::inSpace;
+}
+
+}  // namespace
+
+void UpdateManager::Awake() {
+    instance = this;
+    DataManager::LoadData();
+}
+
+void UpdateManager::Start() {
+    HideFast();
+    currentRootContainerBase = StartRoot();
+}
+
+ContainerBase* UpdateManager::StartRoot() const {
+    if (rootContainerBaseList.size() > kStartRootIndex) return rootContainerBaseList[kStartRootIndex];
+    LogWarningf("the upgrade tree has {} roots and needs at least {}", rootContainerBaseList.size(),
+                kStartRootIndex + 1);
+    return rootContainerBaseList.empty() ? nullptr : rootContainerBaseList.back();
+}
+
+void UpdateManager::Update() {
+    const bool starsStill = StarsRoot::instance && StarsRoot::instance->thisStarState == StarsRoot::starsState::stop;
+    if (!starsStill || !CoinsManager::instance) return;
+    if (Input::GetKeyDown(Key::Space) || Input::GetMouseButtonDown(1)) ShowOrHideButtonClick();
+    if (currentRootContainerBase)
+        currentRootContainerBase->transform().SetLocalEulerAngles(
+            {0, 0, kWobbleDegrees * std::cos(kWobbleSpeed * Time::time())});
+}
+
+// --- the panel -----------------------------------------------------------------------------------
+
+void UpdateManager::HideFast() {
+    transform().SetLocalScale(0);
+    thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+}
+
+void UpdateManager::Show() {
+    Tween::Scale(transform(), 1, kPanelSeconds).Unscaled();
+    AudioManager::PlayClip("showUpgrade");
+}
+
+void UpdateManager::Hide() {
+    Tween::Scale(transform(), 0, kPanelSeconds).Unscaled();
+    AudioManager::PlayClip("hideUpgrade");
+}
+
+void UpdateManager::FrameCamera() const {
+    if (!MainCam::instance) return;
+    if (OnThePlanet())
+        MainCam::instance->ShowBattleField();
+    else
+        MainCam::instance->TurnToShowMotherShipSize();
+}
+
+void UpdateManager::ShowPanel() {
+    thisUpdateManagerEnum = UpdateManagerEnum::Show;
+    FrameCamera();
+    Show();
+    ShowAllShowingContainerBase();
+    RefreshUpgradeButton();
+}
+
+void UpdateManager::HidePanel() {
+    thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+    Hide();
+    if (GameSpeedManager::instance) GameSpeedManager::instance->GameUnPause();
+    RefreshUpgradeButton();
+}
+
+void UpdateManager::ShowOrHideButtonClick() {
+    if (thisUpdateManagerEnum == UpdateManagerEnum::Hide) {
+        thisUpdateManagerEnum = UpdateManagerEnum::Show;
+        FrameCamera();
+        Show();
+        ShowAllShowingContainerBase();
+    } else {
+        thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+        Hide();
+        if (OnThePlanet() && MainCam::instance) MainCam::instance->ShowBattleField();
+    }
+    RefreshUpgradeButton();
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+Vec3 UpdateManager::LayoutOrigin() const {
+    return thisUpdateType == UpdateType::permanent ? leftTopSpaceOriginalPos : leftTopOriginalPos;
+}
+
+void UpdateManager::ShowAllShowingContainerBase() {
+    ShowAllAvaliableRootContainerBase();
+    StopAllCoroutines();
+    if (currentRootContainerBase) StartCoroutine(ShowAllChildrenContainers(currentRootContainerBase));
+}
+
+void UpdateManager::ShowAllAvaliableRootContainerBase() {
+    const Vec3 origin = LayoutOrigin();
+    const bool permanent = thisUpdateType == UpdateType::permanent;
+    avaliableRooContainerBaseList.clear();
+    for (ContainerBase* root : rootContainerBaseList) {
+        if (root->weaponAviliable() && (permanent || !root->showOnlyInSpace))
+            avaliableRooContainerBaseList.push_back(root);
+        else
+            HideAllChildrenContainerBase(root);
+    }
+    const auto& offered = avaliableRooContainerBaseList;
+    const auto chosen = std::find(offered.begin(), offered.end(), currentRootContainerBase);
+    const int a = chosen == offered.end() ? -1 : int(chosen - offered.begin());
+    for (int b = 0; b < int(avaliableRooContainerBaseList.size()); ++b) {
+        ContainerBase* root = avaliableRooContainerBaseList[size_t(b)];
+        root->ThisTootContainerGetPos({origin.x, -kRootSpacing * float(b - a), 0});
+        if (root != currentRootContainerBase) HideAllChildrenContainerBase(root);
+    }
+}
+
+Routine UpdateManager::ShowAllChildrenContainers(ContainerBase* root) {
+    root->ShowContainer();
+    std::vector<ContainerBase*> level{root}, next, byHeight;
+    int32_t row = 0;
+    for (int depth = 1; depth <= kUnfoldDepth; ++depth) {
+        next.clear();
+        for (ContainerBase* node : level) {
+            const auto& children = node->childrenContainerBaseList;
+            next.insert(next.end(), children.begin(), children.end());
+            byHeight = children;
+            std::sort(byHeight.begin(), byHeight.end(),
+                      [](const ContainerBase* x, const ContainerBase* y) { return x->posY > y->posY; });
+            for (ContainerBase* child : byHeight) child->ShowContainer(1, row++);
+        }
+        level.swap(next);
+        co_await WaitRealtime(kUnfoldStepSeconds);
+    }
+}
+
+void UpdateManager::HideAllChildrenContainerBase(ContainerBase* node) {
+    node->HideContainer();
+    std::vector<ContainerBase*> level{node}, next;
+    for (int depth = 1; depth <= kUnfoldDepth; ++depth) {
+        next.clear();
+        for (ContainerBase* parent : level)
+            for (ContainerBase* child : parent->childrenContainerBaseList) {
+                child->HideContainer();
+                next.push_back(child);
+            }
+        level.swap(next);
+    }
+}
+
+// --- choosing and buying -------------------------------------------------------------------------
+
+void UpdateManager::ChooseUpdateContainer(ContainerBase* node) {
+    if (node->soldOut) return;
+    if (node->isRoot) {
+        currentRootContainerBase = node;
+        AudioManager::PlayClip("rootContainer");
+    } else {
+        BuyUpdateContainer(node);
+    }
+    ShowAllShowingContainerBase();
+}
+
+void UpdateManager::BuyUpdateContainer(ContainerBase* node) {
+    CoinsManager* wallet = CoinsManager::instance;
+    if (thisUpdateType == UpdateType::permanent) {
+        const int32_t price = node->currentDiamondPrice();
+        if (!wallet || wallet->motherShipDiamondCount < price) {
+            AudioManager::PlayClip("upgradeFail");
+            return;
+        }
+        wallet->SpentDiamondPermanent(price);
+    } else {
+        const int32_t price = node->currentPrice();
+        if (!wallet || wallet->coinCount < price) {
+            AudioManager::PlayClip("upgradeFail");
+            return;
+        }
+        wallet->SpentMoney(price);
+    }
+    node->Bought();
+    AudioManager::PlayClip("upgradeCompleted");
+}
+
+// --- modes and refreshes -------------------------------------------------------------------------
+
+void UpdateManager::BecomeTemporaryUpgrade() {
+    thisUpdateType = UpdateType::temporary;
+    currentRootContainerBase = StartRoot();
+}
+
+void UpdateManager::ShowAllUpdateContainerBasesWithDiamondPrice() {
+    thisUpdateType = UpdateType::permanent;
+    DataManager::LoadData();
+    if (currentRootContainerBase && !currentRootContainerBase->weaponAviliable() && !rootContainerBaseList.empty()) {
+        currentRootContainerBase = rootContainerBaseList.front();
+        ChooseUpdateContainer(currentRootContainerBase);
+    }
+    ShowAllShowingContainerBase();
+    for (ContainerBase* node : currentShowContainerBaseList) node->UpdateProcessPermanentUpgradePoints();
+}
+
+void UpdateManager::GetBaseData() {
+    DataManager::LoadData();
+    UpdateCurrentShowContainerBaseState();
+}
+
+void UpdateManager::UpdateCurrentShowContainerBaseState() {
+    for (ContainerBase* node : currentShowContainerBaseList) node->ShowContainer();
+}
+
+void UpdateManager::UpdateWeaponRootContainerBase() {
+    for (ContainerBase* root : rootContainerBaseList) root->ShowContainer();
+    ShowAllShowingContainerBase();
+}
+
+void UpdateManager::UpdateCurrentShowContainers() {
+    if (thisUpdateManagerEnum == UpdateManagerEnum::Show) ShowAllShowingContainerBase();
+}
+
+}  // namespace df

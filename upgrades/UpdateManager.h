@@ -1,0 +1,81 @@
+// The upgrade tree controller: shows and hides the panel holding every node, knows whether the
+// tree sells for gold (a round on the planet) or for diamonds (the mothership), lines the branch
+// roots up in a column with the chosen one in the middle, unfolds the chosen branch level by
+// level, and runs the choose-and-buy flow when the player releases a node.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec.h"
+
+namespace df {
+
+class ContainerBase;
+
+class UpdateManager : public Component {
+public:
+    enum class UpdateManagerEnum : int32_t { Show = 0, Hide = 1 };
+    enum class UpdateType : int32_t { temporary = 0, permanent = 1 };
+
+    static constexpr float kPanelSeconds = 0.15f;
+    static constexpr float kRootSpacing = 1.45f;
+    static constexpr int kUnfoldDepth = 4;
+    static constexpr float kUnfoldStepSeconds = 0.05f;
+    static constexpr float kWobbleDegrees = 7;
+    static constexpr float kWobbleSpeed = 5;  // radians per second of game time
+    static constexpr size_t kStartRootIndex = 3;  // the fourth root is chosen at start and each round
+
+    static inline UpdateManager* instance = nullptr;
+
+    // Scene settings, apart from the lists the controller rebuilds itself.
+    std::vector<ContainerBase*> rootContainerBaseList;
+    std::vector<ContainerBase*> currentShowContainerBaseList;
+    std::vector<ContainerBase*> avaliableRooContainerBaseList;
+    ContainerBase* currentRootContainerBase = nullptr;
+    UpdateManagerEnum thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+    UpdateType thisUpdateType = UpdateType::permanent;
+    Vec3 leftTopOriginalPos;
+    Vec3 leftTopSpaceOriginalPos;
+    float containerSize = 1;
+    float containerHorizontalDistance = 1;
+    float containerVerticalDistance = 1;
+    Color currentChooseRootContainerColor = Color::white();
+    Color notChoosedRootContainerColor = Color::white();
+
+    // The registry holds the saved levels before any node asks for them.
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    void HideFast();
+    void Show();
+    void Hide();
+    void ShowPanel();
+    void HidePanel();
+    void ShowOrHideButtonClick();
+    void ShowAllShowingContainerBase();
+    void ShowAllAvaliableRootContainerBase();
+    void HideAllChildrenContainerBase(ContainerBase* node);
+    void ChooseUpdateContainer(ContainerBase* node);
+    void BuyUpdateContainer(ContainerBase* node);
+    void BecomeTemporaryUpgrade();
+    void BecomePermanentUpgrade() { ShowAllUpdateContainerBasesWithDiamondPrice(); }
+    void ShowAllUpdateContainerBasesWithDiamondPrice();
+    void GetBaseData();
+    void UpdateCurrentShowContainerBaseState();
+    void UpdateWeaponRootContainerBase();
+    void UpdateCurrentShowContainers();
+
+private:
+    Routine ShowAllChildrenContainers(ContainerBase* root);
+    Vec3 LayoutOrigin() const;
+    void FrameCamera() const;
+    ContainerBase* StartRoot() const;
+};
+
+}  // namespace df

@@ -1,0 +1,37 @@
+#include "upgrades/UpgradeLine.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "upgrades/ContainerBase.h"
+#include "upgrades/UpdateManager.h"
+
+namespace df {
+
+float UpgradeLine::HalfWidthHere(const ContainerBase& of) const {
+    if (!of.nodeSprite) return 0;
+    const Transform& t = of.transform();
+    const Vec3 edge = t.TransformPoint({of.nodeSprite->size().x * 0.5f, 0, 0});
+    return (transform().InverseTransformPoint(edge) - transform().InverseTransformPoint(t.position())).magnitude();
+}
+
+void UpgradeLine::LateUpdate() {
+    if (!node || !node->rootContainerBase || !line) return;
+    const ContainerBase& parent = *node->rootContainerBase;
+    // Folded into its parent, or shrunk away with a space-only branch during a round.
+    if (node->transform().localScale().x < kShownScale || parent.transform().localScale().x < kShownScale) {
+        line->SetPositionCount(0);
+        return;
+    }
+    if (depth_ == 0)
+        for (const ContainerBase* up = node; up && !up->isRoot; up = up->rootContainerBase) ++depth_;
+    const Vec3 child = transform().InverseTransformPoint(node->transform().position());
+    const Vec3 from = transform().InverseTransformPoint(parent.transform().position());
+    const float childLeft = child.x - HalfWidthHere(*node);
+    const float parentEdge = parent.isRoot ? from.x + HalfWidthHere(parent) : from.x - HalfWidthHere(parent);
+    const float lane = childLeft - laneStep * float(UpdateManager::kUnfoldDepth + 1 - depth_);
+    line->SetPositions({{parentEdge, from.y, 0}, {lane, from.y, 0}, {lane, child.y, 0}, {childLeft, child.y, 0}});
+    line->widthMultiplier = transform().lossyScale().x;
+}
+
+}  // namespace df

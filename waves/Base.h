@@ -1,0 +1,68 @@
+// The planet base at the world origin: its life comes from the stats and restores itself, the
+// monsters strike it, and at 0 the round is lost (ruin, sprayed and lost diamonds, gold gone).
+// Robots deliver their loads here, and it switches the battlefield on at landing and off again.
+#pragma once
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "mining/GetMineralValueText.h"
+
+namespace df {
+
+class BaseLifeSlider;
+class RobotManager;
+
+class Base : public Component {
+public:
+    static inline Base* instance = nullptr;
+
+    float lifeMax = 0;
+    float lifeCurrent = 0;
+    BaseLifeSlider* baseLifeSlider = nullptr;  // every use skips it when absent
+    GameObject* weaponsRoot = nullptr;
+    float goldMineralValue = 0;
+    GameObject* baseSelf = nullptr;
+    GameObject* baseShadow = nullptr;
+    RobotManager* robotManager = nullptr;
+    Ref<GameObject> baseDestroyedRuin;
+    float baseLifeRestoreSpeed = 0;
+
+    // What the latest death took, for the round's state dump.
+    struct DeathRecord {
+        int32_t goldLost = 0;
+        int32_t diamondsCarried = 0;
+        int32_t diamondsKept = 0;
+        int32_t diamondDrops = 0;
+    };
+    std::optional<DeathRecord> lastDeath;
+
+    void Awake() override { instance = this; }
+    void Start() override { ResetBase(); }
+    void Update() override;
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+
+    void ResetBase();
+    void UpdateLifeMaxValue();
+    void GetData();
+    void UpdateLifeSlider();
+    void SetLifeSliderSeparators();
+    void Hitted(float _value);
+    void Dead();
+    void SwitchOff();
+    void SwitchOn();
+    void GetGoldMineral();
+    void GetDiamondMineral();
+
+    // One delivery: floor(goldMineralValue), plus 1 with the chance of its fraction.
+    int32_t MineralAmount() const;
+
+private:
+    void ShowMineralValue(int32_t value, GetMineralValueText::MineralType type);
+    void RefreshMusic();
+    void SetBattlefieldActive(bool active);
+};
+
+}  // namespace df

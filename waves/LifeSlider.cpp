@@ -1,0 +1,88 @@
+#include "waves/LifeSlider.h"
+
+#include <algorithm>
+
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
+
+namespace df {
+
+void LifeSlider::Awake() {
+    for (auto [part, renderer] : {std::pair{&fill_, greenPart}, std::pair{&trail_, lifeSlow}}) {
+        part->renderer = renderer;
+        part->full = renderer ? renderer->sprite : nullptr;
+        if (part->full) part->shown = *part->full;
+        Clip(*part);
+    }
+}
+
+void LifeSlider::Clip(ClippedPart& part) {
+    if (!part.renderer || !part.full) return;
+    const Sprite& full = *part.full;
+    const float x = part.renderer->transform().localPosition().x;
+    const float width = full.width / kPixelsPerUnit;
+    const float left = -full.pivot.x * width;  // the sprite's span around its own origin
+    const float lo = std::max(left, -0.5f - x), hi = std::min(left + width, 0.5f - x);
+    const float shown = std::max(0.0f, hi - lo);
+    part.shown.width = shown * kPixelsPerUnit;
+    part.shown.pivot.x = shown > 0 ? -lo / shown : 0;
+    part.shown.uv.x = full.uv.x + full.uv.width * (lo - left) / width;
+    part.shown.uv.width = full.uv.width * shown / width;
+    part.renderer->sprite = shown > 0 ? &part.shown : nullptr;
+}
+
+void LifeSlider::GetSepataters(float _lifeMax) {
+    float step = 5;
+    if (_lifeMax >= 50000) {
+        step = 50000;
+        if (greenPart) greenPart->color = fillColors.blue;
+    } else if (_lifeMax >= 5000) {
+        step = 5000;
+        if (greenPart) greenPart->color = fillColors.gray;
+    } else if (_lifeMax >= 500) {
+        step = 500;
+        if (greenPart) greenPart->color = fillColors.red;
+    } else if (_lifeMax >= 50) {
+        step = 50;
+        if (greenPart) greenPart->color = fillColors.yellow;
+    }
+    if (!separaterTemplate || _lifeMax <= 0) return;
+    const int count = int(_lifeMax / step) + 1;
+    for (int i = 0; i < count; ++i) {
+        GameObject* tick = Instantiate(separaterTemplate, &transform());
+        if (!tick) break;
+        tick->transform().SetLocalPosition({-0.5f + std::min(1.0f, step * float(i) / _lifeMax), 0, 0});
+    }
+}
+
+void LifeSlider::UpdataValue(float _lifePercent) {
+    const float p = std::clamp(_lifePercent, 0.0f, 1.0f);
+    const float x = kEmptyFillX - kEmptyFillX * p;
+    if (greenPart) {
+        greenPart->transform().SetLocalPosition({x, 0, 0});
+        Clip(fill_);
+    }
+    // A trailing bar already at rest where the fill is needs no tween (a new monster's full bar).
+    if (lifeSlow && (lifeSlow->transform().localPosition().x != x || Tween::IsTweening(lifeSlow->gameObject()))) {
+        Transform& trail = lifeSlow->transform();
+        Tween::Float(
+            trail.gameObject(), TweenProperty::localPositionX, [&trail] { return trail.localPosition().x; },
+            [this, &trail](float v) {
+                Vec3 p = trail.localPosition();
+                trail.SetLocalPosition({v, p.y, p.z});
+                Clip(trail_);
+            },
+            x, 1.0f);
+    }
+    if (_lifePercent <= 0) Destroy(&gameObject(), 0.3f);
+}
+
+void LifeSlider::SetScale(float scale) {
+    Vec3 s = transform().localScale();
+    s.x *= scale;
+    transform().SetLocalScale(s);
+}
+
+}  // namespace df

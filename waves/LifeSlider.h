@@ -1,0 +1,46 @@
+// A monster's floating life bar: a fill that slides left as life drops, a trailing bar that follows
+// it over 1 s, and tick marks every step of life. The bar spans local x from -0.5 to 0.5.
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace df {
+
+class SpriteRenderer;
+class Template;
+
+class LifeSlider : public Component {
+public:
+    const Template* separaterTemplate = nullptr;  // one tick mark
+    SpriteRenderer* greenPart = nullptr;
+    SpriteRenderer* lifeSlow = nullptr;
+
+    // The fill colours of the long bars, by the size of the life.
+    struct FillColors {
+        Color yellow = Color::Hex(0xffd45a);
+        Color red = Color::Hex(0xff4a2a);
+        Color gray = Color::Hex(0x9aa3b8);
+        Color blue = Color::Hex(0x4f9dff);
+    } fillColors;
+
+    static constexpr float kEmptyFillX = -0.965f;
+
+    void Awake() override;
+    void GetSepataters(float _lifeMax);
+    void UpdataValue(float _lifePercent);
+    void SetScale(float scale);
+
+private:
+    // The fill and the trailing bar slide left as life drops; what slid past the bar's left end
+    // is cut off, so each draws a trimmed copy of its sprite.
+    struct ClippedPart {
+        SpriteRenderer* renderer = nullptr;
+        const Sprite* full = nullptr;
+        Sprite shown;
+    };
+    static void Clip(ClippedPart& part);
+    ClippedPart fill_, trail_;
+};
+
+}  // namespace df

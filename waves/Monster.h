@@ -1,0 +1,70 @@
+// The common enemy: grows with the cycle, walks to the base with a wobble, strikes it within one
+// unit, takes hits, slows and stuns, and pays its gold through the wave director when it dies.
+// The special kinds override the set-up, the physics step, MeleeAttackMent and Hitted.
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/math/Vec.h"
+
+namespace df {
+
+class LifeSlider;
+class SpriteRenderer;
+struct Sprite;
+
+class Monster : public Component {
+public:
+    int32_t lifeMax = 3;
+    float speed = 1;
+    float lifeCurrent = 0;
+    Ref<LifeSlider> lifeSlider;
+    float attackTimer = 0;
+    float scalingSpeed = 10;
+    float scalingAmplitude = 0.1f;
+    float scalingOffset = 0;
+    float monsterHeight = 0;
+    SpriteRenderer* monsterSprite = nullptr;  // on the monster's own object or a child
+    const Sprite* level1Sprite = nullptr;
+    const Sprite* level2Sprite = nullptr;      // template setting: the look of cycles 2 and 4
+    float characterSpeed = 1;                  // 1 normal, 0.6 slowed, 0.3 stunned
+    float attackSpeed = 1;
+    bool stuned = false;
+    float monsterValue = 1;
+    bool avaliable = false;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    virtual void MeleeAttackMent();
+    virtual void Hitted(float damage);
+    void Slowed();
+    void Stuned();
+    void Dead();
+
+    Vec3 dirToBase() const;
+    float distanceToBase() const;
+    float lifePercent() const { return lifeCurrent / float(lifeMax); }
+
+    void MoveToBase();
+    void MonsterScaling();
+    void UpdateLifeSliderPos();
+
+    // The cycle's growth of a template's life; saturates instead of wrapping.
+    static int32_t CycleLifeMax(int32_t lifeMax, int32_t cycle);
+
+protected:
+    // Destroyed earlier this frame: it still exists until the frame ends, but acts no more.
+    bool dying() const;
+    void ApplyCycleScaling(int32_t cycle);
+    void TurnSprite(Vec3 eulerDegrees);
+    Routine StrikeSequence();
+    Routine SlowSequence();
+    Routine StunSequence();
+
+private:
+    Coroutine stunSequence_;
+};
+
+}  // namespace df

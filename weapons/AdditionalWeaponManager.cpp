@@ -1,0 +1,30 @@
+#include "weapons/AdditionalWeaponManager.h"
+
+#include "engine/core/GameObject.h"
+#include "relics/RelicManager.h"
+#include "weapons/EnergyShieldController.h"
+#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/ShurikenSpawnerController.h"
+#include "weapons/StunedMissileLuncher.h"
+#include "weapons/TopLaserController.h"
+
+namespace df {
+namespace {
+
+void SwitchOnWhile(Component* weapon, int32_t relicCount) {
+    if (weapon) weapon->gameObject().SetActive(relicCount > 0);
+}
+
+}  // namespace
+
+void AdditionalWeaponManager::CheckWeapons() {
+    const RelicManager* relics = RelicManager::instance;
+    if (!relics) return;
+    SwitchOnWhile(stunedMissileLuncher, relics->stunedMissileLuncherCount);
+    SwitchOnWhile(energyShieldController, relics->energyShieldCount);
+    SwitchOnWhile(mushRoomSpawnerController, relics->mushroomBombCount);
+    SwitchOnWhile(shurikenSpawnerController, relics->shurikenCount);
+    SwitchOnWhile(topLaserController, relics->topLaserCount);
+}
+
+}  // namespace df

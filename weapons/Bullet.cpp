@@ -1,0 +1,65 @@
+#include "weapons/Bullet.h"
+
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "fx/EffectManager.h"
+#include "progression/DataManager.h"
+#include "waves/Monster.h"
+#include "waves/MonsterManager.h"
+#include "weapons/MonsterField.h"
+#include "weapons/RelicFactors.h"
+#include "weapons/WeaponDamageSlider.h"
+
+namespace df {
+
+float Bullet::distanceToMonster() const {
+    const Monster* target = targetMonster;
+    return target ? Vec3::Distance(transform().position(), target->transform().position()) : 0;
+}
+
+void Bullet::FixedUpdate() {
+    if (!targetMonster) targetMonster = MonsterManager::cloestMonster(transform().position());
+    Monster* target = targetMonster;
+    if (!target) {
+        Destroy(&gameObject());
+        return;
+    }
+    const Vec3 d = (target->transform().position() - transform().position()).normalized();
+    transform().SetPosition(transform().position() + d * (Time::deltaTime * bulletSpeed));
+    if (distanceToMonster() < kHitDistance) Hit();
+    transform().SetRotation(Quat::LookRotation(d, Vec3::up()));
+}
+
+void Bullet::Hit() {
+    Destroy(&gameObject());
+    const float damage = DataManager::getCurrentValueByString("gunDamage") * RelicFactors::bulletDamageMultiplier();
+    targetMonster->Hitted(damage);
+    if (WeaponDamageSlider* bar = WeaponDamageSlider::gunWeaponDamageSlider) bar->DealDamage(damage);
+    if (EffectManager* effects = EffectManager::instance)
+        effects->SpawnEffect("bulletHit", transform().position(), Quat::identity());
+    Catapult();
+}
+
+void Bullet::Catapult() {
+    if (catapultTime < 1) return;
+    const std::vector<MonsterField::Entry>& monsters = MonsterField::Current();
+    if (monsters.size() < 2) return;
+    const Monster* hit = targetMonster;
+    const Vec3 here = transform().position();
+    Monster* best = nullptr;
+    float bestDistance = 0;
+    for (const MonsterField::Entry& entry : monsters) {
+        if (entry.monster == hit) continue;
+        const float distance = (entry.position - here).sqrMagnitude();
+        if (!best || distance < bestDistance) best = entry.monster, bestDistance = distance;
+    }
+    if (!best) return;
+    --catapultTime;
+    GameObject* made = Instantiate(Resources::LoadTemplate(kTemplatePath), here, Quat::identity());
+    if (Bullet* bounce = made ? made->GetComponent<Bullet>() : nullptr) {
+        bounce->targetMonster = best;
+        bounce->catapultTime = catapultTime;
+    }
+}
+
+}  // namespace df

@@ -1,0 +1,27 @@
+// The damage number that pops up over a hit monster, grows in, holds, shrinks and goes.
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace df {
+
+class TextMesh;
+
+class DamageValueText : public Component {
+public:
+    static constexpr int kSortingOrder = 99;  // above every sprite of the battlefield
+
+    TextMesh* valueText = nullptr;  // found among its children when the value is set
+
+    void Start() override;
+    void SetText(float value);
+
+    // Shortest form, at most seven significant digits; a whole number shows without decimals.
+    static std::string FormatValue(float value);
+
+private:
+    Routine PopSequence();
+};
+
+}  // namespace df

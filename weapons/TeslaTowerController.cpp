@@ -1,0 +1,32 @@
+#include "weapons/TeslaTowerController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/random/Random.h"
+#include "engine/resources/Resources.h"
+#include "progression/DataManager.h"
+#include "weapons/BetweenWaves.h"
+#include "weapons/ChargeTimer.h"
+
+namespace df {
+
+void TeslaTowerController::GetData() { weaponSpeed = DataManager::getCurrentValueByString("teslaTowerSpeed"); }
+
+void TeslaTowerController::FixedUpdate() {
+    ChargeTimer(timer, kChargeThreshold, Time::deltaTime, weaponSpeed);
+    if (BetweenWaves() || !(timer > kChargeThreshold)) return;
+    timer = 0;
+    Fire();
+    if (Random::value() <= DataManager::getCurrentValueByString("teslaTowerTriggerAgain")) StartCoroutine(TriggerAgain());
+}
+
+Routine TeslaTowerController::TriggerAgain() {
+    co_await Wait(kTriggerAgainDelay);
+    Fire();
+}
+
+void TeslaTowerController::Fire() {
+    const Vec3 at = firePoint ? firePoint->position() : transform().position();
+    Instantiate(Resources::LoadTemplate(kChainTemplatePath), at, Quat::identity());
+}
+
+}  // namespace df
