@@ -41,6 +41,8 @@ Collider2D* Under(Scene& scene, Vec2 screenPoint) {
     for (Collider2D* area : candidates) {
         if (!area->enabled()) continue;
         const Transform& t = area->transform();
+        const Vec3 scale = t.lossyScale();
+        if (scale.x == 0 || scale.y == 0) continue;  // shrunk away: a hidden panel takes no clicks
         const Vec3 normal = t.forward();
         const float facing = Vec3::Dot(ray.direction, normal);
         if (std::fabs(facing) < 1e-6f) continue;  // seen edge-on

@@ -20,7 +20,7 @@ struct Emission {
 };
 
 Vec3 RandomDirection() {
-    const Vec3 d = Random::insideUnitSphere().normalized();
+    const Vec3 d = Random::effects().insideUnitSphere().normalized();
     return d == Vec3{} ? Vec3::forward() : d;
 }
 
@@ -28,21 +28,21 @@ Emission DrawEmission(ParticleShape shape, float radius, float angleDegrees) {
     switch (shape) {
         case ParticleShape::sphere:
         case ParticleShape::hemisphere: {
-            Vec3 p = Random::insideUnitSphere();
+            Vec3 p = Random::effects().insideUnitSphere();
             if (shape == ParticleShape::hemisphere) p.z = std::fabs(p.z);
             Vec3 direction = p.normalized();
             if (direction == Vec3{}) direction = shape == ParticleShape::sphere ? RandomDirection() : Vec3::forward();
             return {p * radius, direction};
         }
         case ParticleShape::circle: {
-            const float a = Random::Range(0.0f, 2 * Mathf::PI);
-            const float r = std::sqrt(Random::value()) * radius;
+            const float a = Random::effects().Range(0.0f, 2 * Mathf::PI);
+            const float r = std::sqrt(Random::effects().value()) * radius;
             const Vec3 outward{std::cos(a), std::sin(a), 0};
             return {outward * r, outward};
         }
         case ParticleShape::cone: {
             // Directions open up towards the rim of the cone's base, as a spray does.
-            const Vec2 q = Random::insideUnitCircle();
+            const Vec2 q = Random::effects().insideUnitCircle();
             const float spread = std::tan(Mathf::Clamp(angleDegrees, 0.0f, 89.0f) * Mathf::Deg2Rad);
             return {Vec3{q.x, q.y, 0} * radius, Vec3{q.x * spread, q.y * spread, 1}.normalized()};
         }
@@ -64,7 +64,7 @@ void AddStreak(RenderQueue& queue, Vec3 at, Vec2 motion, float half, uint32_t rg
 }
 }  // namespace
 
-float MinMax::Draw() const { return min == max ? min : Random::Range(min, max); }
+float MinMax::Draw() const { return min == max ? min : Random::effects().Range(min, max); }
 
 void ParticleSystem::SetColorOverLifetime(Color start, Color end) {
     colorOverLifetime[0] = {start, 0};
@@ -168,7 +168,7 @@ void ParticleSystem::EmitOverInterval(float from, float to, float dt) {
     for (const ParticleBurst& burst : bursts)
         for (int k = 0; k < burst.cycles; ++k) {
             const float at = burst.time + float(k) * burst.interval;
-            if (at >= from && at < to) Emit(Random::Range(burst.minCount, burst.maxCount + 1));
+            if (at >= from && at < to) Emit(Random::effects().Range(burst.minCount, burst.maxCount + 1));
         }
 }
 

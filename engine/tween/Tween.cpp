@@ -101,11 +101,11 @@ bool Advance(TweenData& t) {
 std::vector<Vec3> ShakePoints(float duration, Vec3 strength, int vibrato, float randomness, bool fadeOut) {
     const int count = std::max(2, int(float(vibrato) * duration));
     std::vector<Vec3> points;
-    float angle = Random::Range(0.0f, 360.0f);
+    float angle = Random::effects().Range(0.0f, 360.0f);
     for (int i = 0; i < count - 1; ++i) {
         const float fade = fadeOut ? 1.0f - float(i) / float(count) : 1.0f;
-        angle = angle + 180.0f + Random::Range(-randomness, randomness);
-        const Quat turn = Quat::Euler(Random::Range(-randomness, randomness), angle, 0);
+        angle = angle + 180.0f + Random::effects().Range(-randomness, randomness);
+        const Quat turn = Quat::Euler(Random::effects().Range(-randomness, randomness), angle, 0);
         const Vec3 direction = turn * Vec3::forward();
         points.push_back(Vec3::Scale(direction, strength) * fade);
     }

@@ -65,6 +65,13 @@ TEST_F(ClickAreas, NearestAreaTakesTheClickAndDisabledAreasNone) {
     EXPECT_EQ(far->clicks, 1);
 }
 
+TEST_F(ClickAreas, AnAreaShrunkToNothingTakesNoClicks) {
+    Clickable* box = Area("box", {0, 0, 0}, 1);
+    box->transform().SetLocalScale(0.0f);
+    PressAt(kCentre, kCentre);
+    EXPECT_EQ(box->downs, 0);
+}
+
 TEST_F(ClickAreas, ScaledAndMovedAreasHitWhereTheyAre) {
     Clickable* box = Area("box", {2, 0, 0}, 1);
     box->transform().SetLocalScale({2, 2, 1});

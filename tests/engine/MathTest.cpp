@@ -92,5 +92,13 @@ TEST(RandomDraws, RangesAndReplayBySeed) {
     EXPECT_EQ(Random::Range(5, 2), 5);
 }
 
+TEST(RandomDraws, VisualDrawsLeaveTheGameStreamAlone) {
+    Random::InitState(9);
+    const float first = Random::value();
+    Random::InitState(9);
+    for (int i = 0; i < 50; ++i) Random::effects().value();
+    EXPECT_EQ(Random::value(), first);
+}
+
 }  // namespace
 }  // namespace df
