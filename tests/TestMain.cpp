@@ -1,6 +1,7 @@
 // Test entry: log lines go to the buffer only, saves go to a fresh temporary folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
@@ -10,6 +11,9 @@
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    // No display and no sound card needed; a developer may still choose others.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     df::LogBuffer::SetEcho(std::getenv("DEEPFIELD_TEST_LOG") != nullptr);
     const auto dataDir = std::filesystem::temp_directory_path() / ("deepfield-test-" + std::to_string(getpid()));
     df::Application::SetPersistentDataPath(dataDir.string());

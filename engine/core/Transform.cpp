@@ -14,17 +14,14 @@ void Transform::MarkDirty() {
 
 void Transform::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
-    dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalRotation(Quat q) {
     localRotation_ = q;
-    dirty_ = false;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
-    dirty_ = false;
     MarkDirty();
 }
 
