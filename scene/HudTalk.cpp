@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,13 +28,16 @@ constexpr Color kCommanderColor = Color::Hex(0xffd45a);
 // popping out of its portrait.
 constexpr float kBubbleRowY = 250;
 constexpr float kContainerEdgeX = 852;  // of the portrait's centre, from the screen's centre
-constexpr Vec2 kContainerSize{880, 190};
+constexpr Vec2 kContainerSize{880, 200};
 constexpr float kPortraitInset = 95;
 constexpr Vec2 kPortraitSize{170, 170};
-constexpr Vec2 kBubbleSize{690, 170};
+constexpr Vec2 kBubbleSize{690, 190};
 constexpr float kTailSide = 48, kFarSide = 30;  // text insets; the tail's corner is the wider one
-constexpr float kNameTop = 12, kNameHeight = 34, kLineTop = 50, kLineBottom = 24;
+constexpr float kNameTop = 12, kNameHeight = 34, kLineTop = 48, kLineBottom = 18;
 constexpr int kNameFontSize = 24, kLineFontSize = 28;
+// The "next line" chevron bobbing in the bubble's lower corner, on real time like the bubbles.
+constexpr Vec2 kNextSize{28, 20};
+constexpr float kNextInset = 14, kNextY = 22, kNextBob = 6, kNextBobSeconds = 0.45f;
 
 // A hint, below the wave clock.
 constexpr Vec2 kTipOffset{0, -196};
@@ -43,7 +47,7 @@ constexpr float kIconInset = 46, kTextInset = 84, kTextEnd = 26;
 constexpr int kTipFontSize = 28;
 
 // The banner, anchored to the bottom edge and parked below it until it slides in.
-constexpr Vec2 kBannerSize{1120, 84};
+constexpr Vec2 kBannerSize{1320, 84};
 constexpr int kBannerFontSize = 28;
 
 struct TipLook {
@@ -71,6 +75,18 @@ Text* InsetLabel(std::string name, Transform& parent, float left, float right, f
     return HudLabel(std::move(name), area->transform(), fontSize, alignment, color, textKey);
 }
 
+void AddNextLineMark(Transform& bubble, float right) {
+    GameObject* mark = HudChild("NextLine", bubble, {1, 0}, {-(right + kNextInset), kNextY}, kNextSize);
+    HudImage(*mark, "iconNext");
+    RectTransform& rect = RectTransform::Of(*mark);
+    Tween::Float(rect, TweenProperty::localPositionY, [&rect] { return rect.anchoredPosition().y; },
+                 [&rect](float y) { rect.SetAnchoredPosition({rect.anchoredPosition().x, y}); }, kNextY - kNextBob,
+                 kNextBobSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(-1, true)
+        .Unscaled();
+}
+
 // The line label comes first below the bubble, so the player finds it before the name.
 GameObject* BuildBubble(Transform& panel, bool assistant) {
     const float side = assistant ? -1.0f : 1.0f;
@@ -94,6 +110,7 @@ GameObject* BuildBubble(Transform& panel, bool assistant) {
                             assistant ? kAssistantColor : kCommanderColor,
                             assistant ? "dialogueAssistantName" : "dialogueCommanderName");
     name->bold = true;
+    AddNextLineMark(bubble->transform(), right);
     container->SetActive(false);
     return container;
 }

@@ -8,7 +8,10 @@
 #include "progression/HistoryManager.h"
 #include "progression/RegistryDump.h"
 #include "scene/AdTemplates.h"
+#include "scene/MiningTemplates.h"
+#include "scene/HudWidgets.h"
 #include "scene/ProgressionPanels.h"
+#include "scene/RelicTemplates.h"
 #include "scene/UpgradeTreeBuilder.h"
 #include "scene/WaveObjects.h"
 #include "upgrades/UpdateManager.h"
@@ -25,6 +28,7 @@ void BuildMainScene(Scene& scene) {
     RegisterAdCanvasTemplate();
     RegisterEmptyDataPanelTemplate();
     RegisterRegistryDump();
+    RegisterRelicTemplates();
 
     scene.CreateGameObject("DataManager")->AddComponent<DataManager>();
     auto* updateManager = scene.CreateGameObject("UpdateManager")->AddComponent<UpdateManager>();
@@ -34,11 +38,13 @@ void BuildMainScene(Scene& scene) {
     scene.CreateGameObject("HistoryManager")->AddComponent<HistoryManager>();
     scene.CreateGameObject("DataManagerShower")->AddComponent<DataManagerShower>();
     BuildWaveObjects(scene);
+    BuildMiningObjects(scene);
 
     GameObject* canvas = scene.CreateGameObject("MainCanvas");
     canvas->AddComponent<Canvas>();
     BuildWalletDisplay(canvas->transform());
     BuildUpgradeTree(*updateManager, canvas->transform());
+    BuildHudWidgets(canvas->transform());
     BuildOptionsPanel(canvas->transform());
     BuildDataTestPanel(canvas->transform());
 }

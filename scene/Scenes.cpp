@@ -5,6 +5,7 @@
 #include "scene/EffectsScene.h"
 #include "scene/HudScene.h"
 #include "scene/MainScene.h"
+#include "scene/MiningScene.h"
 #include "scene/PickupsScene.h"
 #include "scene/WavesScene.h"
 #include "scene/WeaponsScene.h"
@@ -15,7 +16,9 @@ void RegisterScenes() {
     SceneManager::Register("effects", BuildEffectsScene);
     SceneManager::Register("waves", BuildWavesScene);
     SceneManager::Register("weapons", BuildWeaponsScene);
+    SceneManager::Register("weaponsShowcase", BuildWeaponsShowcaseScene);
     SceneManager::Register("pickups", BuildPickupsScene);
+    SceneManager::Register("mining", BuildMiningScene);
     SceneManager::Register("main", BuildMainScene);
     SceneManager::Register("hud", BuildHudScene);
     SceneManager::Register("demo", [](Scene& scene) { BuildDemoScene(scene); });

@@ -12,7 +12,6 @@
 #include "scene/EffectTemplates.h"
 #include "scene/WaveObjects.h"
 #include "waves/Base.h"
-#include "waves/MonsterManager.h"
 
 namespace df {
 namespace {
@@ -23,7 +22,6 @@ constexpr int kGroundOrder = -100;
 // What the wallet carries when the round starts, so a lost round has something to lose.
 constexpr int kStartGold = 25;
 constexpr int kStartDiamonds = 7;
-constexpr int kShowcaseWave = 7;  // brutes in a line, arcs and runners
 
 // Lands at once: switches the base on after every component has started.
 class RoundStarter : public Component {
@@ -60,7 +58,6 @@ void BuildWavesScene(Scene& scene) {
     wallet->diamondCount = kStartDiamonds;
 
     const WaveObjects waves = BuildWaveObjects(scene);
-    waves.monsterManager->waveIndexStart = kShowcaseWave;
     scene.CreateGameObject("RoundStarter")->AddComponent<RoundStarter>()->base = waves.base;
 }
 

@@ -1,6 +1,6 @@
-// A battlefield with no weapons: the round begins at once, at the first boss wave so that every
-// spawn pattern shows, and the monsters come until the base falls. Used to watch the waves, for
-// screenshots and for the end-to-end run of a lost round.
+// A battlefield with no weapons: the round begins at once and the waves come until the base falls.
+// Used to watch the waves, for screenshots, for the end-to-end run of a lost round, and as the
+// ground the weapons scene builds on.
 #pragma once
 
 namespace df {

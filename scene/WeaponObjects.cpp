@@ -92,10 +92,8 @@ GunRangeManager* BuildGunRange(Scene& scene) {
 // --- the damage panel ----------------------------------------------------------------------------
 
 constexpr Vec2 kPanelAnchor{1, 0.5f};
-constexpr Vec2 kPanelPosition{-150, 150};  // of the first bar's centre, from the right edge's middle
+constexpr Vec2 kPanelPosition{-170, 150};  // of the first bar's centre, from the right edge's middle
 constexpr float kRowSpacing = 46;
-constexpr Vec2 kPanelBackSize{330, 250};
-constexpr Vec2 kPanelBackPosition{kPanelPosition.x - 10, kPanelPosition.y - kRowSpacing * 2};
 constexpr Vec2 kIconPosition{142, 0};
 constexpr float kIconHeight = 56;
 constexpr int kTotalFontSize = 38;
@@ -195,8 +193,6 @@ WeaponDamageSettlementManager* BuildWeaponDamagePanel(Transform& canvas) {
     GameObject* panel = UIChild("WeaponDamageSettlementManager", canvas, {}, {});
     RectTransform::Of(*panel).FillParent();
     auto* manager = panel->AddComponent<WeaponDamageSettlementManager>();
-    AddImage(*UIChild("Back", panel->transform(), kPanelBackPosition, kPanelBackSize, kPanelAnchor),
-             Resources::LoadSprite("Sprite/weapons/damagePanel"), ImageType::sliced, Color::white());
     int row = 0;
     for (const BarLook& look : kBars) BuildBar(panel->transform(), look, row++);
     return manager;

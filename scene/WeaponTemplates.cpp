@@ -15,6 +15,7 @@
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/LightningChainBullet.h"
 #include "weapons/LightningFenceController.h"
+#include "weapons/LineGlow.h"
 #include "weapons/Missile.h"
 #include "weapons/MissileLuncherController.h"
 #include "weapons/TeslaTowerController.h"
@@ -36,14 +37,17 @@ constexpr Vec3 kLuncherFirePoint{0, 0.45f, 0};    // the middle tube's mouth
 constexpr Vec3 kLaserFirePoint{0, 0.5f, 0};       // the crystal's heart
 constexpr Vec3 kTeslaFirePoint{0, 0.72f, 0};      // the sphere
 
-// Glowing lines, all drawn additively.
-constexpr float kLaserBeamWidth = 0.09f;
-constexpr float kLaserBurnWidth = 0.13f;
-const Color kLaserBeamColor{1, 1, 1, 0.95f};
-const Color kLaserBurnColor{1, 1, 1, 0.7f};
-constexpr float kChainWidth = 0.2f;
-constexpr float kFenceRingWidth = 0.09f;
-const Color kFenceRingColor{1, 1, 1, 0.75f};
+// Glowing lines, drawn additively: a bright core and a wide faint glow around it.
+struct GlowLook {
+    float coreWidth;
+    Color core;
+    float glowWidth;
+    Color glow;
+};
+const GlowLook kLaserBeam{0.035f, Color::Hex(0xe8fdff), 0.16f, Color::Hex(0x4fe3ff, 0.45f)};
+const GlowLook kLaserBurn{0.05f, Color::Hex(0xffe9a8, 0.9f), 0.2f, Color::Hex(0xff7a3a, 0.4f)};
+const GlowLook kChain{0.045f, Color::Hex(0xfff0fc), 0.26f, Color::Hex(0xff4fd8, 0.55f)};
+const GlowLook kFenceRing{0.03f, Color::Hex(0xffb3f0, 0.9f), 0.16f, Color::Hex(0xff4fd8, 0.3f)};
 
 constexpr float kCDArcWidth = 0.03f;
 const Color kCDArcColor = Color::Hex(0xffd45a);
@@ -87,15 +91,23 @@ SpriteRenderer* LyingSprite(Transform& parent, const char* name, const Sprite* s
     return AddSprite(*object, sprite, order, blend);
 }
 
-LineRenderer* GlowLine(GameObject& object, const char* glow, float width, Color color, int order) {
+LineRenderer* AddLine(GameObject& object, float width, Color color, int order) {
     auto* line = object.AddComponent<LineRenderer>();
     line->useWorldSpace = false;
-    line->sprite = Resources::LoadSprite(glow);
     line->blend = BlendMode::additive;
     line->startWidth = line->endWidth = width;
     line->startColor = line->endColor = color;
     line->sortingOrder = order;
     return line;
+}
+
+// The core comes first on its object, so whoever looks for the object's line finds the core.
+LineRenderer* GlowLine(GameObject& object, const GlowLook& look, int order) {
+    LineRenderer* core = AddLine(object, look.coreWidth, look.core, order);
+    auto* glow = object.AddComponent<LineGlow>();
+    glow->source = core;
+    glow->glow = AddLine(object, look.glowWidth, look.glow, order - 1);
+    return core;
 }
 
 // --- templates -----------------------------------------------------------------------------------
@@ -141,18 +153,15 @@ GameObject* BuildMissile() {
 GameObject* BuildLaserBullet() {
     GameObject* root = GameObject::Create("LaserBullet");
     auto* laser = root->AddComponent<LaserBullet>();
-    laser->lineB = GlowLine(*Child(root->transform(), "LineB"), "Sprite/weapons/glowGold", kLaserBurnWidth,
-                            kLaserBurnColor, kBulletOrder);
-    laser->lineA = GlowLine(*Child(root->transform(), "LineA"), "Sprite/weapons/glowCyan", kLaserBeamWidth,
-                            kLaserBeamColor, kBulletOrder + 1);
+    laser->lineB = GlowLine(*Child(root->transform(), "LineB"), kLaserBurn, kBulletOrder);
+    laser->lineA = GlowLine(*Child(root->transform(), "LineA"), kLaserBeam, kBulletOrder + 2);
     return root;
 }
 
 GameObject* BuildLightningChainBullet() {
     GameObject* root = GameObject::Create("LightningChainBullet");
     root->AddComponent<LightningChainBullet>();
-    GlowLine(*Child(root->transform(), "LightningLine"), "Sprite/weapons/glowMagenta", kChainWidth, Color::white(),
-             kBulletOrder + 1);
+    GlowLine(*Child(root->transform(), "LightningLine"), kChain, kBulletOrder + 2);
     return root;
 }
 
@@ -202,9 +211,7 @@ GameObject* BuildLightningFence() {
     GameObject* root = GameObject::Create("LightningFence");
     auto* fence = root->AddComponent<LightningFenceController>();
     StandingSprite(root->transform(), "Pylon", "Sprite/weapons/lightningPylon", kBodyOrder);
-    fence->lightningLine =
-        GlowLine(*Child(root->transform(), "Ring"), "Sprite/weapons/glowMagenta", kFenceRingWidth, kFenceRingColor,
-                 kGroundGlowOrder);
+    fence->lightningLine = GlowLine(*Child(root->transform(), "Ring"), kFenceRing, kGroundGlowOrder);
     return root;
 }
 

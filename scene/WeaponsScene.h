@@ -5,4 +5,7 @@
 namespace df {
 class Scene;
 void BuildWeaponsScene(Scene& scene);
+// The same with all five bought weapons unlocked at middle levels, from the first boss wave on. The
+// levels are the registry's own, process-wide: they stay when another scene is loaded after it.
+void BuildWeaponsShowcaseScene(Scene& scene);
 }  // namespace df

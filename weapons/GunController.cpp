@@ -6,9 +6,9 @@
 #include "engine/tween/Tween.h"
 #include "progression/DataManager.h"
 #include "waves/Monster.h"
-#include "waves/MonsterManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/ChargeTimer.h"
+#include "weapons/MonsterField.h"
 
 namespace df {
 namespace {
@@ -31,7 +31,7 @@ void GunController::GetData() {
     bulletCatapultTime = int32_t(DataManager::getCurrentValueByString("gunCatapult"));
 }
 
-Monster* GunController::cloestMonster() const { return MonsterManager::cloestMonster(transform().position()); }
+Monster* GunController::cloestMonster() const { return MonsterField::ClosestInView(transform().position()); }
 
 float GunController::distanceToCloestMonster() const {
     const Monster* target = cloestMonster();

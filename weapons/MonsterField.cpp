@@ -39,6 +39,17 @@ const std::vector<MonsterField::Entry>& MonsterField::Current() {
     return keeper.entries;
 }
 
+Monster* MonsterField::ClosestInView(Vec3 pos) {
+    Monster* best = nullptr;
+    float bestDistance = 0;
+    for (const Entry& entry : Current()) {
+        if (!entry.inView) continue;
+        const float distance = (entry.position - pos).sqrMagnitude();
+        if (!best || distance < bestDistance) best = entry.monster, bestDistance = distance;
+    }
+    return best;
+}
+
 bool MonsterField::AnyInView() {
     for (const Entry& entry : Current())
         if (entry.inView) return true;

@@ -22,6 +22,8 @@ struct Entry {
 // Every monster present in the scene, in the engine's order.
 const std::vector<Entry>& Current();
 bool AnyInView();
+// The wave director's closest monster in view, over the field: ties keep the earlier one.
+Monster* ClosestInView(Vec3 pos);
 
 }  // namespace MonsterField
 }  // namespace df

@@ -80,7 +80,9 @@ TEST_F(SpawnPatternTest, AverageSpreadsRoundTheCircleOneEveryTenthOfASecond) {
     const std::vector<Vec3> at = Positions();
     for (size_t j = 0; j < at.size(); ++j) {
         EXPECT_NEAR(at[j].magnitude(), SpawnRadius(), 1e-4f);
-        if (j > 0) EXPECT_NEAR(Vec3::Angle(at[j - 1], at[j]), 90, 0.01f) << j;
+        if (j > 0) {
+            EXPECT_NEAR(Vec3::Angle(at[j - 1], at[j]), 90, 0.01f) << j;
+        }
     }
 }
 
@@ -126,7 +128,9 @@ TEST_F(SpawnPatternTest, OxGroupStandsInRowsOfThreeAndRunsInSlightlySlanted) {
         EXPECT_LE(out, 1.2f * float(row) + 1e-4f) << j;
         EXPECT_GE(across, 0.8f * float(column) - 1e-4f) << j;
         EXPECT_LE(across, 1.2f * float(column) + 1e-4f) << j;
-        if (row > 0 && column > 0) EXPECT_NEAR(out / across, float(row) / float(column), 1e-3f) << j;
+        if (row > 0 && column > 0) {
+            EXPECT_NEAR(out / across, float(row) / float(column), 1e-3f) << j;
+        }
         ++perRow[row];
         const Vec3 run = oxen[j]->monsterRunDir;
         EXPECT_NEAR(Vec3::Dot(run, inward), 1, 1e-5f);

@@ -23,11 +23,11 @@ struct SpecialMonsterTest : WavesTest {
 };
 
 TEST_F(SpecialMonsterTest, ABomberAtTheBaseCostsThreeLifeAndPaysNothing) {
-    MonsterBomb* bomber = Spawn<MonsterBomb>("MonsterBomb", {1.5f, 0, 0});
+    Ref<MonsterBomb> bomber = Spawn<MonsterBomb>("MonsterBomb", {1.5f, 0, 0});
     const float life = base->lifeCurrent;
     Seconds(1.2f);
     EXPECT_FLOAT_EQ(base->lifeCurrent, life - MonsterBomb::kExplosionDamage) << "one explosion only";
-    EXPECT_FALSE(Ref<MonsterBomb>(bomber));
+    EXPECT_FALSE(bomber);
     EXPECT_EQ(CoinCount(), 0u);
     EXPECT_EQ(director->currentWaveDataSettement()->goldFromMonster, 0);
 }

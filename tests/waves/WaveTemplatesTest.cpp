@@ -60,7 +60,7 @@ TEST_F(WaveTemplatesTest, EveryTemplateRunsWithoutAWarning) {
 
 TEST(MonsterTemplateData, BadFilesAreRefusedWithOneLine) {
     const std::string sprites = R"( level1Sprite="Sprite/monsters/mite1" level2Sprite="Sprite/monsters/mite2")";
-    for (const std::string xml : {std::string("<monster kind=\"Dragon\"") + sprites + "/>",
+    for (const std::string& xml : {std::string("<monster kind=\"Dragon\"") + sprites + "/>",
                                   std::string("<monster lifeMax=\"0\"") + sprites + "/>",
                                   std::string("<monster lifeMax=\"2.5\"") + sprites + "/>",
                                   std::string("<monster speed=\"fast\"") + sprites + "/>",
