@@ -9,6 +9,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
 #include "flow/GameManager.h"
 #include "fx/EffectManager.h"
 #include "progression/CoinsManager.h"
@@ -19,6 +20,7 @@
 #include "scene/WaveObjects.h"
 #include "scene/WaveTemplates.h"
 #include "scene/WeaponObjects.h"
+#include "tests/TestAssets.h"
 #include "waves/Base.h"
 #include "waves/Monster.h"
 #include "weapons/Bullet.h"
@@ -71,7 +73,9 @@ struct Healer : Component {
 struct Battle {
     Battle(int monsters, bool weapons, bool effects) {
         Time::Reset();
+        Tween::Clear();  // nothing left over from the battle before
         Random::InitState(1);
+        Resources::SetRoot(TestAssetsDir());
         Graphics::enabled = false;
         OptionsManager::effectOn = effects;
         LogBuffer::SetEcho(false);
@@ -104,6 +108,7 @@ struct Battle {
         for (int i = 0; i < int(kWarmUpSeconds / 0.02f); ++i) scene.Tick(0.02f);
     }
     ~Battle() {
+        Tween::Clear();
         LogBuffer::SetEcho(true);
         Graphics::enabled = true;
         OptionsManager::effectOn = OptionsManager::kDefaults.effectOn;
@@ -122,10 +127,11 @@ void BM_WeaponsPhysicsStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WeaponsPhysicsStep)
     ->ArgNames({"monsters", "weapons", "effects"})
+    ->Args({5000, 0, 0})
+    ->Args({1000, 1, 0})
+    ->Args({5000, 1, 0})
     ->Args({1000, 1, 1})
     ->Args({5000, 1, 1})
-    ->Args({5000, 1, 0})
-    ->Args({5000, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2);
 

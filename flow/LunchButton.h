@@ -1,4 +1,5 @@
-// The launch-back button; its pulse and click come later.
+// The launch-back button: shown and pulsing between waves only; its click runs
+// MainCanvas::ShipLunchButtonClick.
 #pragma once
 #include "engine/core/Component.h"
 
@@ -8,14 +9,18 @@ class LunchButton : public Component {
 public:
     static inline LunchButton* instance = nullptr;
     bool scaling = false;  // shown and pulsing
+    static constexpr float kPulse = 0.05f;
+    static constexpr float kPulseRate = 5;  // radians per second of game time
 
-    void Awake() override { instance = this; }
+    void Awake() override;
+    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
 
     void ShowButton() { scaling = true; }
     void HideButton() { scaling = false; }
+    void HideButtonFast();
 };
 
 }  // namespace df

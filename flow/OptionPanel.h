@@ -1,7 +1,7 @@
-// The options panel; opening by button and Escape comes later. Its controls are OptionsManager's.
+// The options panel: opened by its button and by Escape, closed only by its close button or a
+// wipe. Its controls are OptionsManager's.
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 
 namespace df {
 
@@ -9,15 +9,14 @@ class OptionPanel : public Component {
 public:
     static inline OptionPanel* instance = nullptr;
 
-    void Awake() override {
-        instance = this;
-        transform().SetLocalScale(0);
-    }
+    void Awake() override;
+    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
 
-    void optionCloseButtonClick() { transform().SetLocalScale(0); }
+    void ShowPanel();
+    void optionCloseButtonClick();
 };
 
 }  // namespace df

@@ -1,15 +1,140 @@
 #include "flow/SpaceRoot.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "flow/ChildShip.h"
 #include "flow/GameManager.h"
+#include "flow/MainCam.h"
+#include "flow/MainCanvas.h"
+#include "flow/ShipGoButton.h"
+#include "flow/StarsRoot.h"
+#include "progression/CoinsManager.h"
+#include "progression/HistoryManager.h"
+#include "relics/RelicManager.h"
+#include "text/DialoguePanel.h"
+#include "text/TipPanel.h"
+#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradePanel.h"
+#include "waves/Base.h"
 
 namespace df {
+namespace {
+
+constexpr float kSafeBackDialogueDelay = 1;
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void SpaceRoot::Awake() {
+    instance = this;
+    sprites.clear();
+    for (SpriteRenderer* sprite : gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+        sprites.push_back(&sprite->gameObject());
+}
+
+void SpaceRoot::Start() {
+    if (HistoryManager::openingAnimationShowed) {
+        startWithAnimation = false;
+        OpeningDialogueOverAndActiveStartButton();
+        return;
+    }
+    HistoryManager::openingAnimationShowed = true;
+    HistoryManager::SaveData();
+    startWithAnimation = true;
+    StartGameOpenAnimation();
+}
+
+void SpaceRoot::StartGameOpenAnimation() {
+    if (StarsRoot::instance) StarsRoot::instance->StartGameOpenAnimation();
+    startWithAnimation = false;
+    SetActive(shipGoButton, false);
+    if (UpgradePanel::instance) UpgradePanel::instance->HideButton();
+}
+
+void SpaceRoot::OpeningDialogueOverAndActiveStartButton() {
+    SetActive(shipGoButton, true);
+    if (MainCanvas::instance) MainCanvas::instance->ShowCoinManager();
+}
+
+void SpaceRoot::Show() {
+    for (GameObject* sprite : sprites) SetActive(sprite, true);
+    if (ChildShip::instance) ChildShip::instance->EnableCollider();
+}
+
+void SpaceRoot::Hide() {
+    for (GameObject* sprite : sprites) SetActive(sprite, false);
+    if (Base::instance) Base::instance->SwitchOn();
+    if (ChildShip::instance) ChildShip::instance->DisableCollider();
+}
 
 void SpaceRoot::ShipLunch() {
+    if (Base::instance) Base::instance->SwitchOff();
+    Show();
+    if (ChildShip::instance) ChildShip::instance->ShipLunch();
     if (GameManager::instance) GameManager::instance->ShipLunch();
+    if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+}
+
+void SpaceRoot::ShipBack() {
+    if (CoinsManager::instance) {
+        CoinsManager::instance->LoseAllCoins();
+        CoinsManager::instance->MoveDiamondsToMotherShip();
+    }
+    if (MainCam::instance) {
+        MainCam::instance->thisCamState = MainCam::CamState::Normal;
+        MainCam::instance->TurnToShowMotherShipSize();
+        MainCam::instance->UpdateManagerRootBackToNormalScale();
+    }
+    if (RelicManager::instance) RelicManager::instance->ResetData();
+    if (Base::instance) Base::instance->ResetBase();
+    if (TipPanel::instance) TipPanel::instance->ShowUpdateWithDiamondTip();
+}
+
+void SpaceRoot::ShipReady() {
+    if (shipGoButton)
+        if (auto* button = shipGoButton->GetComponent<ShipGoButton>()) button->Show();
+    if (UpdateManager::instance) UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+}
+
+void SpaceRoot::SkipLandingAnimation() {
+    if (MainCam::instance) {
+        MainCam::instance->SkipToPlantPos();
+        MainCam::instance->thisCamState = MainCam::CamState::Normal;
+        MainCam::instance->TurnToBattleFieldViewFast();
+    }
+    if (ChildShip::instance) {
+        ChildShip::instance->LandingCompleted();
+        ChildShip::instance->SkipLandingAnimation();
+    }
 }
 
 void SpaceRoot::SkipBackAnimation() {
     if (GameManager::instance) GameManager::instance->ShipLunch();
+    if (ChildShip::instance) ChildShip::instance->SkipBackAnimation();
+    if (MainCam::instance) MainCam::instance->SkipToMotherShipPos();
+    ShipBack();
+}
+
+void SpaceRoot::ChildShipClick() {
+    if (!ChildShip::instance) return;
+    switch (ChildShip::instance->thisShipState) {
+        case ChildShip::ShipState::backToMotherShip:
+            SkipBackAnimation();
+            if (DialoguePanel::instance)
+                DialoguePanel::instance->StartDialoguesWithString("safeBack", kSafeBackDialogueDelay);
+            break;
+        case ChildShip::ShipState::toPlant: SkipLandingAnimation(); break;
+        default: break;
+    }
+}
+
+void SpaceRoot::MotherShipSetSail() {
+    if (StarsRoot::instance) StarsRoot::instance->MotherShipSetSail();
+    SetActive(shipGoButton, false);
+    SetActive(shipUpgradeButton, false);
 }
 
 }  // namespace df

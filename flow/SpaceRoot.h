@@ -1,5 +1,9 @@
-// The space view and the voyage steps; showing, hiding, the opening and the flights come later.
+// The space view: the mothership, the star field and the child ship's pictures. It shows and hides
+// that view, runs the first-start opening, answers clicks on the child ship, and carries the steps of
+// the launch, the return and the final departure.
 #pragma once
+#include <vector>
+
 #include "engine/core/Component.h"
 
 namespace df {
@@ -8,16 +12,28 @@ class SpaceRoot : public Component {
 public:
     static inline SpaceRoot* instance = nullptr;
 
-    void Awake() override { instance = this; }
+    std::vector<GameObject*> sprites;  // every sprite object under the root, gathered when created
+    GameObject* shipGoButton = nullptr;
+    GameObject* shipUpgradeButton = nullptr;
+    bool startWithAnimation = false;
+
+    void Awake() override;
+    void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
 
+    void StartGameOpenAnimation();
+    void OpeningDialogueOverAndActiveStartButton();
+    void Show();
+    void Hide();
     void ShipLunch();
+    void ShipBack();
+    void ShipReady();
+    void SkipLandingAnimation();
     void SkipBackAnimation();
-    void ShipReady() {}
-    void MotherShipSetSail() {}
-    void OpeningDialogueOverAndActiveStartButton() {}
+    void ChildShipClick();
+    void MotherShipSetSail();
 };
 
 }  // namespace df

@@ -17,7 +17,6 @@
 namespace df {
 namespace {
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kBottomCentre{0.5f, 0};
 constexpr Vec2 kTopCentre{0.5f, 1};
 constexpr Color kLineColor = Color::Hex(0xffffff);

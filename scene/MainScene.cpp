@@ -9,10 +9,12 @@
 #include "progression/RegistryDump.h"
 #include "scene/AdTemplates.h"
 #include "scene/MiningTemplates.h"
+#include "scene/HudObjects.h"
 #include "scene/HudWidgets.h"
 #include "scene/ProgressionPanels.h"
 #include "scene/RelicTemplates.h"
 #include "scene/UpgradeTreeBuilder.h"
+#include "scene/VoyageObjects.h"
 #include "scene/WaveObjects.h"
 #include "upgrades/UpdateManager.h"
 
@@ -47,6 +49,8 @@ void BuildMainScene(Scene& scene) {
     BuildHudWidgets(canvas->transform());
     BuildOptionsPanel(canvas->transform());
     BuildDataTestPanel(canvas->transform());
+    BuildVoyageObjects(scene);
+    BuildHudObjects(canvas->transform());
 }
 
 }  // namespace df

@@ -7,6 +7,8 @@
 #include "scene/MainScene.h"
 #include "scene/MiningScene.h"
 #include "scene/PickupsScene.h"
+#include "scene/ReportScene.h"
+#include "scene/VoyageObjects.h"
 #include "scene/WavesScene.h"
 #include "scene/WeaponsScene.h"
 
@@ -20,7 +22,9 @@ void RegisterScenes() {
     SceneManager::Register("pickups", BuildPickupsScene);
     SceneManager::Register("mining", BuildMiningScene);
     SceneManager::Register("main", BuildMainScene);
+    SceneManager::Register("main-landed", [](Scene& scene) { BuildMainScene(scene); AddLandedStart(scene); });
     SceneManager::Register("hud", BuildHudScene);
+    SceneManager::Register("roundEnd", BuildRoundEndScene);
     SceneManager::Register("demo", [](Scene& scene) { BuildDemoScene(scene); });
     SceneManager::Register("mothership", [](Scene& scene) { BuildDemoScene(scene, DemoView::mothership); });
 }

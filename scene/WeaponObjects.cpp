@@ -25,6 +25,7 @@
 #include "weapons/TopLaserController.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponDamageSlider.h"
+#include "weapons/WeaponStateDump.h"
 #include "weapons/WeaponsManager.h"
 
 namespace df {
@@ -132,7 +133,7 @@ Image* AddImage(GameObject& object, const Sprite* sprite, ImageType type, Color 
 }
 
 // The bar image comes first, so the bar finds it; its number is the first text.
-void BuildBar(Transform& panel, const BarLook& look, int row) {
+WeaponDamageSlider* BuildBar(Transform& panel, const BarLook& look, int row) {
     const Vec2 at{kPanelPosition.x, kPanelPosition.y - kRowSpacing * float(row)};
     GameObject* root = UIChild("WeaponDamageSlider", panel, at, {}, kPanelAnchor);
     auto* bar = root->AddComponent<WeaponDamageSlider>();
@@ -155,12 +156,14 @@ void BuildBar(Transform& panel, const BarLook& look, int row) {
     AddImage(*UIChild("Icon", root->transform(), kIconPosition, {iconWidth, kIconHeight}), iconSprite, ImageType::simple,
              Color::white());
     bar->UpdateDamagePercent(0);
+    return bar;
 }
 
 }  // namespace
 
 WeaponObjects BuildWeaponObjects(Scene& scene, Transform& weaponsRoot) {
     RegisterWeaponTemplates();
+    RegisterWeaponStateDump();
     Scene::BuildScope scope(scene);  // every Awake once all is wired
     WeaponObjects made;
     made.gunRangeManager = BuildGunRange(scene);
@@ -188,13 +191,18 @@ WeaponObjects BuildWeaponObjects(Scene& scene, Transform& weaponsRoot) {
     return made;
 }
 
-WeaponDamageSettlementManager* BuildWeaponDamagePanel(Transform& canvas) {
+WeaponDamageSettlementManager* BuildWeaponDamagePanel(Transform& canvas, const WeaponObjects& weapons) {
     Scene::BuildScope scope(canvas.gameObject().scene());  // each bar finds its image when it wakes
     GameObject* panel = UIChild("WeaponDamageSettlementManager", canvas, {}, {});
     RectTransform::Of(*panel).FillParent();
     auto* manager = panel->AddComponent<WeaponDamageSettlementManager>();
     int row = 0;
-    for (const BarLook& look : kBars) BuildBar(panel->transform(), look, row++);
+    for (const BarLook& look : kBars) {
+        WeaponDamageSlider* bar = BuildBar(panel->transform(), look, row++);
+        MissileLuncherController* luncher =
+            weapons.weaponsManager ? weapons.weaponsManager->missileLuncherTemplate : nullptr;
+        if (look.type == Type::missile && luncher) luncher->weaponDamageSlider = bar;
+    }
     return manager;
 }
 

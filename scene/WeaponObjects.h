@@ -19,7 +19,8 @@ struct WeaponObjects {
 
 // The weapons go under the base's weapons root, so they switch on and off with the base.
 WeaponObjects BuildWeaponObjects(Scene& scene, Transform& weaponsRoot);
-// The damage bars of the five bought weapons, on the right edge of the canvas.
-WeaponDamageSettlementManager* BuildWeaponDamagePanel(Transform& canvas);
+// The damage bars of the five bought weapons, on the right edge of the canvas; the missile bar is
+// the one the weapons' launchers show and hide.
+WeaponDamageSettlementManager* BuildWeaponDamagePanel(Transform& canvas, const WeaponObjects& weapons);
 
 }  // namespace df

@@ -25,10 +25,10 @@ void BuildWeaponsScene(Scene& scene) {
         LogWarning("the battlefield has no base to carry the weapons");
         return;
     }
-    BuildWeaponObjects(scene, base->weaponsRoot->transform());
+    const WeaponObjects weapons = BuildWeaponObjects(scene, base->weaponsRoot->transform());
     GameObject* hud = scene.CreateGameObject("HUD");
     hud->AddComponent<Canvas>();
-    BuildWeaponDamagePanel(hud->transform());
+    BuildWeaponDamagePanel(hud->transform(), weapons);
 }
 
 void BuildWeaponsShowcaseScene(Scene& scene) {

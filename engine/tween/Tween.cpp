@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -32,12 +33,33 @@ namespace {
 std::vector<std::unique_ptr<TweenData>> tweens;
 std::vector<std::unique_ptr<TweenData>> added;  // made during an update: run from the next one
 
+// The live tween of each target's property, so replacing one costs no scan: hits start
+// life-bar tweens on thousands of monsters.
+struct PropertyKey {
+    const Object* target;
+    TweenProperty property;
+    bool operator==(const PropertyKey&) const = default;
+};
+struct PropertyKeyHash {
+    size_t operator()(const PropertyKey& k) const {
+        return std::hash<const void*>()(k.target) ^ (size_t(k.property) * 0x9E3779B97F4A7C15ull);
+    }
+};
+std::unordered_map<PropertyKey, TweenData*, PropertyKeyHash> byProperty;
+
+void Forget(const TweenData& t) {
+    if (t.property == TweenProperty::custom) return;
+    auto found = byProperty.find({t.targetKey, t.property});
+    if (found != byProperty.end() && found->second == &t) byProperty.erase(found);
+}
+
 TweenData* Add(Object& target, TweenProperty property, float duration) {
-    if (property != TweenProperty::custom)
-        for (auto* list : {&tweens, &added})
-            for (auto& t : *list)
-                if (!t->killed && t->targetKey == &target && t->property == property) t->killed = true;
     auto data = std::make_unique<TweenData>();
+    if (property != TweenProperty::custom) {
+        TweenData*& live = byProperty[{&target, property}];
+        if (live) live->killed = true;
+        live = data.get();
+    }
     data->target = &target;
     data->targetKey = &target;
     data->property = property;
@@ -288,13 +310,17 @@ void Update() {
             if (t->onComplete && t->target) completed.push_back(std::move(t->onComplete));
         }
     }
-    std::erase_if(tweens, [](const std::unique_ptr<TweenData>& t) { return t->killed; });
+    std::erase_if(tweens, [](const std::unique_ptr<TweenData>& t) {
+        if (t->killed) Forget(*t);
+        return t->killed;
+    });
     for (auto& call : completed) call();  // may start new tweens
 }
 
 void Clear() {
     tweens.clear();
     added.clear();
+    byProperty.clear();
 }
 
 int ActiveCount() {

@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptions) {
+TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptionsAndTheOpeningFlag) {
     Play(10);
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::inSpace);
@@ -42,7 +42,8 @@ TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptions) {
     ASSERT_NE(CoinsManager::instance, nullptr);
     EXPECT_EQ(CoinsManager::instance->diamondCountText->text, "0(0)");
     EXPECT_NE(SceneManager::activeScene()->Find("ADCanvas"), nullptr);
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"options.fun"});
+    // The opening plays on the very first start and its flag is saved at once.
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"history.fun", "options.fun"}));
     EXPECT_EQ(WarningCount(), 0u);
 }
 
@@ -88,7 +89,7 @@ TEST_F(HeadlessMainTest, TheDumpHoldsTheRegistryTheWalletAndTheOptions) {
     EXPECT_EQ(first["registry"]["stats"]["weaponLaser"]["unlocked"], false);
     EXPECT_EQ(first["wallet"]["motherShipDiamondCount"], 0);
     EXPECT_EQ(first["options"]["languageIndex"], OptionsManager::kDefaults.languageIndex);
-    EXPECT_EQ(first["history"]["openingAnimationShowed"], false);
+    EXPECT_EQ(first["history"]["openingAnimationShowed"], true) << "the first start plays the opening";
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "options.fun")) << "written at the first start";
 
     // A saved game in the same folder comes back into the registry and the wallet.

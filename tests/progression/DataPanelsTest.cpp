@@ -75,11 +75,14 @@ TEST_F(EmptyDataTest, ConfirmingWipesEveryFileAndStartsTheSceneAfresh) {
 
     GameData wiped;
     wiped.weaponGunUnlocked = true;
+    // The fresh scene is a first start again: it replays the opening and saves that one flag.
+    HistroryData freshHistory;
+    freshHistory.openingAnimationShowed = true;
     EXPECT_EQ(SaveSystem::LoadGameData(), wiped);
-    EXPECT_EQ(SaveSystem::LoadHistoryData(), HistroryData{});
+    EXPECT_EQ(SaveSystem::LoadHistoryData(), freshHistory);
     EXPECT_EQ(SaveSystem::LoadOptionsData(), OptionsManager::kDefaults);
     EXPECT_EQ(DataManager::CurrentGameData(), wiped);
-    EXPECT_EQ(HistoryManager::CurrentHistroryData(), HistroryData{});
+    EXPECT_EQ(HistoryManager::CurrentHistroryData(), freshHistory);
     EXPECT_EQ(OptionsManager::CurrentOptionsData(), OptionsManager::kDefaults);
     ASSERT_NE(CoinsManager::instance, nullptr);
     EXPECT_EQ(CoinsManager::instance->motherShipDiamondCount, 0);

@@ -19,20 +19,21 @@ namespace {
 
 struct TipCase {
     const char* name;
-    void (TipPanel::*show)();
+    void (*show)(TipPanel&);
     bool* flag;
     Ref<GameObject> TipPanel::*tip;
 };
 const TipCase kTips[] = {
-    {"upgrade with gold", &TipPanel::ShowUpdateWithGoldTip, &HistoryManager::tipUpgradeWithGoldShowed,
-     &TipPanel::updateWithGoldTip},
-    {"send the ship back", &TipPanel::ShowLunchShipTip, &HistoryManager::tipLunchShipShowed, &TipPanel::lunchShipTip},
-    {"change the speed", &TipPanel::ShowChangeGameSpeedTip, &HistoryManager::tipChangeGameSpeedShowed,
-     &TipPanel::changeGameSpeedTip},
-    {"upgrade with diamonds", &TipPanel::ShowUpdateWithDiamondTip, &HistoryManager::tipUpgraedeWithDiamondShowed,
-     &TipPanel::updateWithDiamondTip},
-    {"skip the flights", &TipPanel::ShowSkipAnimationTip, &HistoryManager::tipSkipAnimationShowed,
-     &TipPanel::skipAnimationTip},
+    {"upgrade with gold", [](TipPanel& p) { p.ShowUpdateWithGoldTip(); },
+     &HistoryManager::tipUpgradeWithGoldShowed, &TipPanel::updateWithGoldTip},
+    {"send the ship back", [](TipPanel& p) { p.ShowLunchShipTip(); },
+     &HistoryManager::tipLunchShipShowed, &TipPanel::lunchShipTip},
+    {"change the speed", [](TipPanel& p) { p.ShowChangeGameSpeedTip(); },
+     &HistoryManager::tipChangeGameSpeedShowed, &TipPanel::changeGameSpeedTip},
+    {"upgrade with diamonds", [](TipPanel& p) { p.ShowUpdateWithDiamondTip(); },
+     &HistoryManager::tipUpgraedeWithDiamondShowed, &TipPanel::updateWithDiamondTip},
+    {"skip the flights", [](TipPanel& p) { p.ShowSkipAnimationTip(); },
+     &HistoryManager::tipSkipAnimationShowed, &TipPanel::skipAnimationTip},
 };
 
 class TipPanelTest : public test::HudTest {
@@ -72,7 +73,7 @@ TEST_F(TipPanelTest, EachHintShowsOnceSavesItsFlagAndGoesAfterFiveSeconds) {
         GameObject* tip = tips->*c.tip;
         ASSERT_NE(tip, nullptr);
         EXPECT_FALSE(tip->activeSelf()) << "waits switched off";
-        (tips->*c.show)();
+        c.show(*tips);
         EXPECT_TRUE(*c.flag);
         HistoryManager::ResetStaticState();
         HistoryManager::ApplyHistroryData(Saved());
@@ -84,7 +85,7 @@ TEST_F(TipPanelTest, EachHintShowsOnceSavesItsFlagAndGoesAfterFiveSeconds) {
         Seconds(5);
         EXPECT_EQ(tips->*c.tip, nullptr) << "a hint is used once";
         EXPECT_EQ(tips->currentShip, nullptr);
-        (tips->*c.show)();  // asked for again: the flag keeps it away
+        c.show(*tips);  // asked for again: the flag keeps it away
         EXPECT_EQ(tips->currentShip, nullptr);
     }
 }

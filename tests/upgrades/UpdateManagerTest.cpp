@@ -354,6 +354,7 @@ TEST_F(UpgradeTreeTest, BackOnTheMothershipALockedBranchGivesWayToTheFirstRoot) 
 TEST_F(UpgradeTreeTest, SpaceAndTheRightButtonToggleTheTreeOnlyWhileTheStarsStandStill) {
     const Branches roots = FourRoots();
     auto* stars = Make<StarsRoot>("Stars");
+    stars->thisStarState = StarsRoot::starsState::stop;  // before its start step sets the opening going
     Frames(1);
     const auto press = [&](auto feed) {
         feed(true);

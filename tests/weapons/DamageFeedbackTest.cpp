@@ -15,7 +15,7 @@ using Type = WeaponDamageSlider::WeaponDamageSliderType;
 
 struct DamageFeedbackTest : WeaponsTest {
     DamageFeedbackTest() {
-        panel = BuildWeaponDamagePanel(scene->CreateGameObject("Canvas")->transform());
+        panel = BuildWeaponDamagePanel(scene->CreateGameObject("Canvas")->transform(), {});
         Frames(1);
     }
     WeaponDamageSlider* BarOf(Type type) {

@@ -68,7 +68,11 @@ TEST_F(RosterTest, OneGunStandsAt135DegreesAndASecondOppositeIt) {
 TEST_F(RosterTest, TwoLaunchersStandAtMinus45And135DegreesOnTheUnitCircle) {
     DataManager::weaponMissileUnlocked = true;
     DataManager::missileCountLevel = 1;
+    WeaponDamageSlider* missileBar = Bar(Type::missile);
+    roster().missileLuncherTemplate->weaponDamageSlider = missileBar;
     roster().GetWeapons();
+    for (MissileLuncherController* luncher : roster().missileLuncherList)
+        EXPECT_EQ(luncher->weaponDamageSlider, missileBar) << "a copy reports to the template's bar";
     std::vector<Vec3> places = Places(roster().missileLuncherList);
     ASSERT_EQ(places.size(), 2u);
     ExpectNear(places[0], OnCircle(-45, 1));

@@ -1,5 +1,13 @@
 // End to end, headless: the weapons scene plays a round with only the level-0 gun of a new game, and
 // the gun alone clears the first waves of whichever column of the level table the round draws.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "mining/Coin.h"
@@ -57,6 +65,38 @@ TEST_F(WeaponsRunTest, OneLevelZeroGunClearsTheFirstWavesOfEveryColumn) {
         EXPECT_EQ(CoinsManager::instance->coinCount, gold + Coin::collectedCount);
         scene.reset();
     }
+}
+
+// The executable plays the same round headless; its dump accounts for every kill's coins.
+TEST(WeaponsRunDump, TheDumpShowsTheGunsRoundAndEveryKillsCoins) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("deepfield-weapons-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string command = std::string(DEEPFIELD_EXE) + " --headless --scene weapons --seconds " +
+                                std::to_string(int(kRoundSeconds)) + " --seed 5 --data-dir " + (dir / "data").string() +
+                                " --dump-state " + (dir / "dump.json").string() + " >" + (dir / "out.txt").string() +
+                                " 2>&1";
+    const int status = std::system(command.c_str());
+    const std::string log = ReadTextFile(dir / "out.txt");
+    const nlohmann::json dump = nlohmann::json::parse(ReadTextFile(dir / "dump.json"), nullptr, false);
+    fs::remove_all(dir);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+    ASSERT_TRUE(dump.is_object()) << log;
+
+    EXPECT_EQ(dump["game"]["thisGameState"], "playing");
+    EXPECT_GT(dump["base"]["life"].get<float>(), 0);
+    const nlohmann::json& weapons = dump["weapons"];
+    EXPECT_EQ(weapons["guns"], 1);
+    EXPECT_EQ(weapons["missileLunchers"], 0);
+    EXPECT_FALSE(weapons["teslaTowerOn"].get<bool>());
+    const nlohmann::json& waves = dump["waves"];
+    EXPECT_GT(waves["waveIndex"].get<int>(), kWavesToClear);
+    int64_t goldFromMonsters = 0;
+    for (const nlohmann::json& record : waves["settlements"]) goldFromMonsters += record["goldFromMonster"].get<int64_t>();
+    EXPECT_GT(goldFromMonsters, 0);
+    const nlohmann::json& pickups = dump["pickups"];
+    EXPECT_EQ(pickups["coinsCollected"].get<int64_t>() + pickups["coinsFlying"].get<int64_t>(), goldFromMonsters)
+        << "every kill paid its gold as coins, and each coin reached the base or is on its way";
 }
 
 }  // namespace

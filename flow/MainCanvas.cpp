@@ -1,0 +1,60 @@
+#include "flow/MainCanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "flow/GameOverPanel.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/LunchButton.h"
+#include "flow/OptionPanel.h"
+#include "flow/SpaceRoot.h"
+#include "waves/SettleMentPanel.h"
+
+namespace df {
+namespace {
+
+void SetActive(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void MainCanvas::Awake() {
+    instance = this;
+    if (gameOverPanel) gameOverPanel->gameObject().SetActive(true);
+    SetActive(settleMentPanel, true);
+    if (optionPanel) optionPanel->gameObject().SetActive(true);
+}
+
+void MainCanvas::Update() {
+    if (Input::GetKeyDown(Key::F)) SpawnRelicBooty();
+}
+
+void MainCanvas::GameRoundBegin() {
+    SetActive(wavePanel, true);
+    SetActive(weaponDamageSliderManager, true);
+    if (GameSpeedManager::instance) GameSpeedManager::instance->ShowSpeedChanger();
+    if (gameSpeedPanel)
+        if (auto* speed = gameSpeedPanel->GetComponent<GameSpeedManager>()) speed->UpdateTimeText();
+}
+
+void MainCanvas::GameRoundEnd() {
+    if (GameSpeedManager::instance) GameSpeedManager::instance->TimeScaleBackToNormal();
+    SetActive(wavePanel, false);
+    SetActive(weaponDamageSliderManager, false);
+    if (GameSpeedManager::instance) GameSpeedManager::instance->HideSpeedChanger();
+}
+
+void MainCanvas::ShipLunchButtonClick() {
+    GameRoundEnd();
+    if (SpaceRoot::instance) SpaceRoot::instance->ShipLunch();
+    if (LunchButton::instance) LunchButton::instance->HideButton();
+    if (SettleMentPanel::instance) SettleMentPanel::instance->ShowSettleMent();
+}
+
+void MainCanvas::OptionsButtonClick() {
+    if (optionPanel) optionPanel->ShowPanel();
+}
+
+void MainCanvas::ShowCoinManager() { SetActive(coinsManager, true); }
+
+}  // namespace df

@@ -1,0 +1,25 @@
+#include "flow/ShipGoButton.h"
+
+#include <cmath>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
+#include "flow/ChildShip.h"
+#include "upgrades/UpdateManager.h"
+
+namespace df {
+
+void ShipGoButton::Update() {
+    if (showing) transform().SetLocalScale(1 + kPulse * std::cos(kPulseRate * Time::time()));
+}
+
+void ShipGoButton::OnMouseUpAsButton() {
+    showing = false;
+    if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+    Tween::Scale(transform(), 0.0f, kShrinkSeconds);
+    if (auto* ship = scene().FindObjectOfType<ChildShip>()) ship->ShipGO();
+}
+
+}  // namespace df

@@ -1,0 +1,234 @@
+#include "scene/HudObjects.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/GameOverPanel.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/LunchButton.h"
+#include "flow/MainCanvas.h"
+#include "flow/OptionPanel.h"
+#include "flow/TimeManager.h"
+#include "progression/CoinsManager.h"
+#include "scene/HudArt.h"
+#include "scene/UIWidgets.h"
+#include "upgrades/UpdateManager.h"
+#include "waves/SettleMentPanel.h"
+#include "waves/WaveDataSettleMentContainer.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+
+namespace df {
+namespace {
+
+constexpr std::string_view kRowTemplate = "Prefab/UI/WaveDataSettleMentContainer";
+constexpr std::string_view kIconTemplate = "Prefab/UI/SettleMentMonsterIcon";
+
+constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr Vec2 kBottomCentre{0.5f, 0};
+constexpr Vec2 kBottomRight{1, 0};
+constexpr Vec2 kTop{0.5f, 1};
+
+constexpr Color kLabelColor = Color::Hex(0xffffff);
+constexpr Color kCaptionColor = Color::Hex(0xb3c0dc);
+constexpr Color kTitleColor = Color::Hex(0xffd45a);
+constexpr Color kGoldColor = Color::Hex(0xffd45a);
+constexpr Color kDiamondColor = Color::Hex(0x4fe3ff);
+constexpr Color kLostColor = Color::Hex(0xff5a4f);
+constexpr Color kLaunchBackText = Color::Hex(0x3a1f04);
+constexpr Color kRowTint = Color::Hex(0x8da2d8, 0.35f);
+
+// Round buttons in the bottom right corner: options outermost, the upgrade tree beside it.
+constexpr Vec2 kRoundButtonSize{110, 110};
+constexpr Vec2 kRoundIconSize{54, 54};
+constexpr Vec2 kOptionsButtonOffset{-80, 80};
+constexpr Vec2 kUpgradeButtonOffset{-210, 80};
+
+// The launch-back button, bottom centre: ship icon and caption on a gold plate.
+constexpr Vec2 kLunchButtonOffset{0, 190};  // clear of the hint bar under it
+constexpr Vec2 kLunchButtonSize{340, 100};
+constexpr Vec2 kLunchIconOffset{-118, 0};
+constexpr Vec2 kLunchIconSize{64, 64};
+constexpr Vec2 kLunchCaptionOffset{40, 0};
+constexpr Vec2 kLunchCaptionSize{230, 80};
+constexpr int kLunchFontSize = 36;
+
+// The report: title, column captions, rows from the top, close button at the bottom.
+constexpr Vec2 kReportSize{1180, 900};
+constexpr Vec2 kReportTitleOffset{0, -70};
+constexpr Vec2 kReportTitleSize{1000, 80};
+constexpr int kReportTitleFontSize = 52;
+constexpr float kCaptionY = -150;
+constexpr Vec2 kRowSize{1100, 80};
+// The rows' area clips a long round rather than run over the close button.
+constexpr Vec2 kRowsOffset{0, -30};
+constexpr Vec2 kRowsSize{1120, 560};
+constexpr float kFirstRowY = kRowsSize.y / 2 - kRowSize.y / 2 - 10;
+constexpr Vec2 kReportCloseButton{0, -380};
+constexpr Vec2 kWideButtonSize{260, 72};
+constexpr int kCaptionFontSize = 26, kRowFontSize = 34;
+
+// Columns of a row, from the row's centre.
+struct Column {
+    const char* textKey;
+    float x, width;
+    Color color;
+};
+constexpr Column kWaveColumn{"wave", -480, 120, kLabelColor};
+constexpr Column kMonstersColumn{"monsters", -190, 420, kCaptionColor};
+constexpr Column kGoldFromMonsterColumn{"goldFromMonster", 140, 210, kGoldColor};
+constexpr Column kGoldFromMineColumn{"goldFromMine", 330, 170, kGoldColor};
+constexpr Column kDiamondFromMineColumn{"diamondFromMine", 480, 150, kDiamondColor};
+constexpr std::array kColumns{kWaveColumn, kMonstersColumn, kGoldFromMonsterColumn, kGoldFromMineColumn,
+                              kDiamondFromMineColumn};
+constexpr Vec2 kIconSize{40, 40};
+constexpr float kFirstIconX = kMonstersColumn.x - kMonstersColumn.width / 2 + kIconSize.x / 2;
+
+// The game-over panel.
+constexpr Vec2 kGameOverSize{760, 440};
+constexpr Vec2 kGameOverTitleOffset{0, 90};
+constexpr Vec2 kGameOverTitleSize{640, 110};
+constexpr int kGameOverFontSize = 72;
+constexpr Vec2 kResearchButtonOffset{-150, -110};
+constexpr Vec2 kQuitButtonOffset{150, -110};
+
+Text* ColumnLabel(Transform& row, const Column& column, int fontSize, Color color, std::string_view textKey = {}) {
+    GameObject* cell = HudChild(std::string(column.textKey) + "Cell", row, kCentre, {column.x, 0},
+                                {column.width, kRowSize.y});
+    Text* text = HudLabel("Text", cell->transform(), fontSize, TextAnchor::MiddleCenter, color, textKey);
+    text->bold = textKey.empty();
+    return text;
+}
+
+GameObject* BuildRow() {
+    GameObject* row = CreateUIObject("WaveDataSettleMentContainer");
+    RectTransform::Of(*row).SetSizeDelta(kRowSize);
+    HudImage(*row, "panel", kRowTint);
+    auto* container = row->AddComponent<WaveDataSettleMentContainer>();
+    Transform& at = row->transform();
+    container->waveIndexText = ColumnLabel(at, kWaveColumn, kRowFontSize, kWaveColumn.color);
+    container->goldFromMonsterCountText = ColumnLabel(at, kGoldFromMonsterColumn, kRowFontSize, kGoldColor);
+    container->goldFromMindCountText = ColumnLabel(at, kGoldFromMineColumn, kRowFontSize, kGoldColor);
+    container->diamondFromMineCountText = ColumnLabel(at, kDiamondFromMineColumn, kRowFontSize, kDiamondColor);
+    GameObject* icon = Instantiate(Resources::LoadTemplate(kIconTemplate), &at);
+    if (icon) {
+        RectTransform::Of(*icon).SetAnchoredPosition({kFirstIconX, 0});
+        icon->SetActive(false);
+        container->monsterIconTemplate = icon->GetComponent<Image>();
+    }
+    return row;
+}
+
+GameObject* BuildIcon() {
+    GameObject* icon = CreateUIObject("MonsterIcon");
+    RectTransform::Of(*icon).SetSizeDelta(kIconSize);
+    auto* image = icon->AddComponent<Image>();
+    image->raycastTarget = false;
+    return icon;
+}
+
+// icon is a sprite path; the face of the round button sits two pixels above its centre.
+Button* RoundButton(std::string name, Transform& canvas, Vec2 offset, std::string_view icon) {
+    GameObject* object = HudChild(std::move(name), canvas, kBottomRight, offset, kRoundButtonSize);
+    HudImage(*object, "buttonRound")->raycastTarget = true;
+    auto* image = HudChild("Icon", object->transform(), kCentre, {0, 2}, kRoundIconSize)->AddComponent<Image>();
+    image->sprite = Resources::LoadSprite(icon);
+    image->raycastTarget = false;
+    return object->AddComponent<Button>();
+}
+
+void BuildLunchButton(Transform& canvas, MainCanvas& mainCanvas) {
+    GameObject* object = HudChild("LunchButton", canvas, kBottomCentre, kLunchButtonOffset, kLunchButtonSize);
+    HudImage(*object, "buttonWide")->raycastTarget = true;
+    HudImage(*HudChild("Icon", object->transform(), kCentre, kLunchIconOffset, kLunchIconSize), "iconLaunchBack");
+    GameObject* caption = HudChild("Caption", object->transform(), kCentre, kLunchCaptionOffset, kLunchCaptionSize);
+    HudLabel("Text", caption->transform(), kLunchFontSize, TextAnchor::MiddleCenter, kLaunchBackText, "launchBack")->bold =
+            true;
+    object->AddComponent<LunchButton>();
+    object->AddComponent<Button>()->onClick.AddListener([&mainCanvas] { mainCanvas.ShipLunchButtonClick(); });
+}
+
+SettleMentPanel* BuildReport(Transform& canvas) {
+    GameObject* object = HudChild("SettleMentPanel", canvas, kCentre, {}, kReportSize);
+    HudImage(*object, "panel")->raycastTarget = true;
+    auto* panel = object->AddComponent<SettleMentPanel>();
+    Transform& at = object->transform();
+    GameObject* title = HudChild("Title", at, kTop, kReportTitleOffset, kReportTitleSize);
+    panel->titleText = HudLabel("Text", title->transform(), kReportTitleFontSize, TextAnchor::MiddleCenter, kTitleColor);
+    panel->titleText->bold = true;
+
+    GameObject* captions = HudChild("Captions", at, kTop, {0, kCaptionY}, kRowSize);
+    for (const Column& column : kColumns)
+        ColumnLabel(captions->transform(), column, kCaptionFontSize, kCaptionColor, column.textKey);
+
+    GameObject* rows = HudChild("Rows", at, kCentre, kRowsOffset, kRowsSize);
+    rows->AddComponent<RectMask2D>();
+    if (GameObject* row = Instantiate(Resources::LoadTemplate(kRowTemplate), &rows->transform())) {
+        RectTransform::Of(*row).SetAnchoredPosition({0, kFirstRowY});
+        row->SetActive(false);
+        panel->waveDataSettleMentContainerTemplate = row->GetComponent<WaveDataSettleMentContainer>();
+    }
+    BuildButton("closeButton", at, {kReportCloseButton, kWideButtonSize}, "close")
+            ->onClick.AddListener([panel] { panel->CloseButton(); });
+    return panel;
+}
+
+GameOverPanel* BuildGameOver(Transform& canvas) {
+    GameObject* object = HudChild("GameOverPanel", canvas, kCentre, {}, kGameOverSize);
+    HudImage(*object, "panel")->raycastTarget = true;
+    auto* panel = object->AddComponent<GameOverPanel>();
+    Transform& at = object->transform();
+    GameObject* title = HudChild("Title", at, kCentre, kGameOverTitleOffset, kGameOverTitleSize);
+    HudLabel("Text", title->transform(), kGameOverFontSize, TextAnchor::MiddleCenter, kLostColor, "gameOver")->bold =
+            true;
+    BuildButton("researchButton", at, {kResearchButtonOffset, kWideButtonSize}, "research")
+            ->onClick.AddListener([panel] { panel->ResearchButtonClick(); });
+    BuildButton("quitButton", at, {kQuitButtonOffset, kWideButtonSize}, "quit")
+            ->onClick.AddListener([panel] { panel->QuitButtonClick(); });
+    return panel;
+}
+
+template <typename T>
+GameObject* ObjectOf(Transform& canvas) {
+    T* found = canvas.gameObject().GetComponentInChildren<T>(true);
+    return found ? &found->gameObject() : nullptr;
+}
+
+}  // namespace
+
+void RegisterSettleMentTemplates() {
+    Resources::RegisterTemplate(std::string(kIconTemplate), BuildIcon);
+    Resources::RegisterTemplate(std::string(kRowTemplate), BuildRow);
+}
+
+MainCanvas* BuildHudObjects(Transform& canvas) {
+    RegisterSettleMentTemplates();
+    Scene::BuildScope scope(canvas.gameObject().scene());
+    auto* mainCanvas = canvas.gameObject().AddComponent<MainCanvas>();
+    mainCanvas->wavePanel = ObjectOf<TimeManager>(canvas);
+    mainCanvas->gameSpeedPanel = ObjectOf<GameSpeedManager>(canvas);
+    mainCanvas->coinsManager = ObjectOf<CoinsManager>(canvas);
+    mainCanvas->weaponDamageSliderManager = ObjectOf<WeaponDamageSettlementManager>(canvas);
+    mainCanvas->optionPanel = canvas.gameObject().GetComponentInChildren<OptionPanel>(true);
+
+    BuildLunchButton(canvas, *mainCanvas);
+    RoundButton("UpgradeButton", canvas, kUpgradeButtonOffset, "Sprite/upgrades/upgradeIcon")->onClick.AddListener([] {
+        if (UpdateManager::instance) UpdateManager::instance->ShowPanel();
+    });
+    RoundButton("OptionsButton", canvas, kOptionsButtonOffset, "Sprite/ui/iconOptions")
+            ->onClick.AddListener([mainCanvas] { mainCanvas->OptionsButtonClick(); });
+    mainCanvas->settleMentPanel = &BuildReport(canvas)->gameObject();
+    mainCanvas->gameOverPanel = BuildGameOver(canvas);
+    // Drawn last, so the options panel covers the report and the buttons.
+    if (mainCanvas->optionPanel) mainCanvas->optionPanel->transform().SetAsLastSibling();
+    return mainCanvas;
+}
+
+}  // namespace df

@@ -1,0 +1,194 @@
+// The round report from made-up settlement records: its title in the chosen language, one row per
+// completed wave with its counts and monster icons, and where closing it leads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "flow/GameOverPanel.h"
+#include "scene/HudObjects.h"
+#include "tests/flow/HudFixture.h"
+#include "waves/MonsterLevel.h"
+#include "waves/MonsterManager.h"
+#include "waves/SettleMentPanel.h"
+#include "waves/WaveDataSettleMentContainer.h"
+
+namespace df {
+namespace {
+
+using GameState = GameManager::GameState;
+
+// Counts wakes, so the report's look at a monster template can be seen not to bring one to life.
+struct WakeCounter : Component {
+    static inline int wakes = 0;
+    void Awake() override { ++wakes; }
+};
+
+class SettleMentPanelTest : public test::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        WakeCounter::wakes = 0;
+        spriteA = Resources::LoadSprite("Sprite/ui/iconGold");
+        spriteB = Resources::LoadSprite("Sprite/ui/iconDiamond");
+        RegisterMonster("Monsters/testA", spriteA);
+        RegisterMonster("Monsters/testB", spriteB);
+        game = Make<GameManager>("GameManager");
+        game->thisGameState = GameState::gameOver;
+        director = Make<MonsterManager>("MonsterManager");
+        {
+            Scene::BuildScope build(*scene);
+            BuildHudObjects(canvas());
+        }
+        Frames(1);
+        director->SetEnabled(false);  // only its records are wanted
+        ASSERT_TRUE(SettleMentPanel::instance && GameOverPanel::instance);
+        panel = SettleMentPanel::instance;
+    }
+    void TearDown() override {
+        Resources::ClearTemplates();
+        HudTest::TearDown();
+    }
+
+    void RegisterMonster(const std::string& path, const Sprite* sprite) {
+        Resources::RegisterTemplate(path, [sprite] {
+            GameObject* root = GameObject::Create("Monster");
+            root->AddComponent<WakeCounter>();
+            GameObject* body = GameObject::Create("Body", &root->transform());
+            body->AddComponent<SpriteRenderer>()->sprite = sprite;
+            return root;
+        });
+    }
+    static std::shared_ptr<const MonsterLevel> Level(std::vector<std::pair<const char*, int>> groups) {
+        auto level = std::make_shared<MonsterLevel>();
+        for (auto [path, count] : groups)
+            level->monsterGroups.push_back({Resources::LoadTemplate(path), count, "circle"});
+        return level;
+    }
+    WaveDataSettlement Record(int gold, int mined, int diamonds, std::shared_ptr<const MonsterLevel> level = {}) {
+        WaveDataSettlement record;
+        record.goldFromMonster = gold;
+        record.goldFromMine = mined;
+        record.diamondFromMine = diamonds;
+        record.monsterLevel = std::move(level);
+        return record;
+    }
+    void Report(std::vector<WaveDataSettlement> records) {
+        director->waveDataSettlementList = std::move(records);
+        panel->ShowSettleMent();
+        Seconds(3);
+    }
+    std::vector<Image*> ShownIcons(const WaveDataSettleMentContainer& row) {
+        std::vector<Image*> icons;
+        for (Transform* child : row.transform().children())
+            if (auto* image = child->gameObject().GetComponent<Image>();
+                image && child->gameObject().activeSelf() && image != row.monsterIconTemplate)
+                icons.push_back(image);
+        return icons;
+    }
+    static float X(const Component& c) { return RectTransform::Of(c.gameObject()).anchoredPosition().x; }
+    static float Y(const Component& c) { return RectTransform::Of(c.gameObject()).anchoredPosition().y; }
+    float ScaleOf(const Component& c) const { return c.transform().localScale().x; }
+
+    const Sprite* spriteA = nullptr;
+    const Sprite* spriteB = nullptr;
+    GameManager* game = nullptr;
+    MonsterManager* director = nullptr;
+    SettleMentPanel* panel = nullptr;
+};
+
+TEST_F(SettleMentPanelTest, HiddenUntilARoundEnds) {
+    EXPECT_EQ(ScaleOf(*panel), 0);
+    EXPECT_TRUE(panel->containers.empty());
+    EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
+}
+
+TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows) {
+    Report({Record(120, 30, 4, Level({{"Monsters/testA", 2}})), Record(200, 45, 7, Level({{"Monsters/testB", 1}})),
+            Record(10, 0, 0, Level({{"Monsters/testA", 9}}))});
+    EXPECT_EQ(ScaleOf(*panel), 1);
+    EXPECT_EQ(panel->titleText->text, "Made it to wave 3!");
+    ASSERT_EQ(panel->containers.size(), 2u) << "the running wave gets no row";
+    const auto* first = panel->containers[0];
+    const auto* second = panel->containers[1];
+    EXPECT_EQ(first->waveIndexText->text, "1");
+    EXPECT_EQ(first->goldFromMonsterCountText->text, "120");
+    EXPECT_EQ(first->goldFromMindCountText->text, "30");
+    EXPECT_EQ(first->diamondFromMineCountText->text, "4");
+    EXPECT_EQ(second->waveIndexText->text, "2");
+    EXPECT_EQ(second->goldFromMonsterCountText->text, "200");
+    EXPECT_FLOAT_EQ(Y(*first) - Y(*second), SettleMentPanel::kRowStep);
+    EXPECT_FLOAT_EQ(Y(*panel->waveDataSettleMentContainerTemplate), Y(*first));
+    EXPECT_EQ(ScaleOf(*second), 1) << "popped in";
+    EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
+}
+
+TEST_F(SettleMentPanelTest, ADeathInTheFirstWaveShowsWaveOneAndNoRows) {
+    Report({Record(10, 0, 0, Level({{"Monsters/testA", 3}}))});
+    EXPECT_EQ(panel->titleText->text, "Made it to wave 1!");
+    EXPECT_TRUE(panel->containers.empty());
+}
+
+TEST_F(SettleMentPanelTest, AnEmptyRecordShowsAsARowWithoutMonstersAndZeroCounts) {
+    Report({Record(0, 0, 0), Record(5, 0, 0)});
+    ASSERT_EQ(panel->containers.size(), 1u);
+    EXPECT_TRUE(ShownIcons(*panel->containers[0]).empty());
+    EXPECT_EQ(panel->containers[0]->goldFromMonsterCountText->text, "0");
+}
+
+TEST_F(SettleMentPanelTest, TheTitleIsInTheChosenLanguage) {
+    struct Case {
+        const char* language;
+        const char* title;
+    };
+    for (auto [language, title] : {Case{"chinese", "到底第3波 ! ! "}, Case{"english", "Made it to wave 3!"},
+                                   Case{"chineseTraditional", "撐到第3波！！"}}) {
+        LanguageManager::currentLanguage = language;
+        EXPECT_EQ(SettleMentPanel::TitleOf(3), title) << language;
+    }
+}
+
+TEST_F(SettleMentPanelTest, GroupsOfThreeAndTwoShowFiveIconsTwentyApartInOrder) {
+    Report({Record(1, 1, 1, Level({{"Monsters/testA", 3}, {"Monsters/testB", 2}})), Record(0, 0, 0)});
+    ASSERT_EQ(panel->containers.size(), 1u);
+    const auto& row = *panel->containers[0];
+    EXPECT_EQ(row.monsterSpriteList,
+              (std::vector<const Sprite*>{spriteA, spriteA, spriteA, spriteB, spriteB}));
+    const auto icons = ShownIcons(row);
+    ASSERT_EQ(icons.size(), 5u);
+    for (size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_EQ(icons[i]->sprite, row.monsterSpriteList[i]);
+        EXPECT_FLOAT_EQ(X(*icons[i]) - X(*row.monsterIconTemplate),
+                        WaveDataSettleMentContainer::kIconStep * float(i));
+    }
+    EXPECT_FALSE(row.monsterIconTemplate->gameObject().activeSelf());
+    EXPECT_EQ(WakeCounter::wakes, 0) << "looking at a monster template brings none to life";
+}
+
+TEST_F(SettleMentPanelTest, ClosingOutsideGameOverHidesTheReportAndShowsNoGameOverPanel) {
+    game->thisGameState = GameState::inSpace;  // sent home between waves
+    Report({Record(1, 0, 0), Record(2, 0, 0), Record(0, 0, 0)});
+    ASSERT_EQ(panel->containers.size(), 2u);
+    const Ref<GameObject> row = &panel->containers[0]->gameObject();
+    panel->CloseButton();
+    Seconds(0.5f);
+    EXPECT_EQ(ScaleOf(*panel), 0);
+    EXPECT_TRUE(panel->containers.empty());
+    EXPECT_EQ(row.get(), nullptr) << "rows are made anew each time";
+    EXPECT_EQ(ScaleOf(*GameOverPanel::instance), 0);
+}
+
+TEST_F(SettleMentPanelTest, ClosingAfterALostRoundShowsTheGameOverPanel) {
+    Report({Record(1, 0, 0), Record(0, 0, 0)});
+    panel->CloseButton();
+    Seconds(0.5f);
+    EXPECT_EQ(ScaleOf(*panel), 0);
+    EXPECT_EQ(ScaleOf(*GameOverPanel::instance), 1);
+}
+
+}  // namespace
+}  // namespace df

@@ -1,0 +1,106 @@
+#include "waves/SettleMentPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/GameManager.h"
+#include "flow/GameOverPanel.h"
+#include "text/LanguageManager.h"
+#include "waves/MonsterLevel.h"
+#include "waves/MonsterManager.h"
+#include "waves/WaveDataSettleMentContainer.h"
+
+namespace df {
+namespace {
+
+// The first sprite of a monster template, read from a copy switched off and destroyed before it wakes.
+const Sprite* SpriteOf(const Template* monsterTemplate) {
+    if (!monsterTemplate) return nullptr;
+    const Sprite* sprite = nullptr;
+    if (Scene* scene = Scene::current()) {
+        Scene::BuildScope scope(*scene);
+        if (GameObject* copy = Instantiate(monsterTemplate)) {
+            if (auto* renderer = copy->GetComponentInChildren<SpriteRenderer>(true)) sprite = renderer->sprite;
+            copy->SetActive(false);
+            Destroy(copy);
+        }
+    }
+    return sprite;
+}
+
+}  // namespace
+
+std::string SettleMentPanel::TitleOf(int32_t waves) {
+    return LanguageManager::GetText("settleMentTitlePrefix") + std::to_string(waves) +
+           LanguageManager::GetText("settleMentTitleSuffix");
+}
+
+void SettleMentPanel::Start() {
+    containers.clear();
+    Hide();
+}
+
+void SettleMentPanel::Hide() { transform().SetLocalScale(0); }
+
+void SettleMentPanel::Show() { Tween::Scale(transform(), 1.0f, kShowSeconds); }
+
+void SettleMentPanel::ShowSettleMent() { StartCoroutine(ReportSequence()); }
+
+Routine SettleMentPanel::ReportSequence() {
+    co_await Wait(kStartDelay);
+    if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
+    const int32_t n = MonsterManager::instance ? int32_t(MonsterManager::instance->waveDataSettlementList.size()) : 0;
+    if (titleText) titleText->text = TitleOf(n);
+    Show();
+    co_await Wait(kShowSeconds);
+    // The last record belongs to the wave that was running.
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        AddRow(i);
+        co_await Wait(kRowSeconds);
+    }
+    if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
+}
+
+void SettleMentPanel::AddRow(int32_t index) {
+    if (!waveDataSettleMentContainerTemplate || !MonsterManager::instance) return;
+    const auto& records = MonsterManager::instance->waveDataSettlementList;
+    if (size_t(index) >= records.size()) return;  // the list was reset while the report ran
+    GameObject& original = waveDataSettleMentContainerTemplate->gameObject();
+    GameObject* copy = Instantiate(&original, original.transform().parent());
+    auto* row = copy ? copy->GetComponent<WaveDataSettleMentContainer>() : nullptr;
+    if (!row) return;
+    copy->SetActive(true);
+    RectTransform::Of(*copy).SetAnchoredPosition(RectTransform::Of(original).anchoredPosition() -
+                                                 Vec2{0, kRowStep * float(index)});
+    copy->transform().SetLocalScale(0);
+    Tween::Scale(copy->transform(), 1.0f, kRowPopSeconds);
+    containers.push_back(row);
+
+    const WaveDataSettlement& record = records[size_t(index)];
+    row->diamondFromMineCount = record.diamondFromMine;
+    row->goldFromMineCount = record.goldFromMine;
+    row->goldFromMonsterCount = record.goldFromMonster;
+    row->waveIndex = index + 1;
+    if (record.monsterLevel)
+        for (const MonsterGroup& group : record.monsterLevel->monsterGroups) {
+            const Sprite* sprite = SpriteOf(group.monsterTemplate);
+            for (int32_t k = 0; k < group.monsterCount; ++k) row->AddMonsterSprite(sprite);
+        }
+    row->UpdateTexts();
+    row->UpdateMonsterSpriters();
+}
+
+void SettleMentPanel::CloseButton() {
+    Hide();
+    for (WaveDataSettleMentContainer* row : containers) Destroy(&row->gameObject());
+    containers.clear();
+    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver &&
+        GameOverPanel::instance)
+        GameOverPanel::instance->Show();
+}
+
+}  // namespace df

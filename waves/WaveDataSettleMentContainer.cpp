@@ -1,0 +1,41 @@
+#include "waves/WaveDataSettleMentContainer.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace df {
+namespace {
+
+void Show(Text* label, int32_t value) {
+    if (label) label->text = std::to_string(value);
+}
+
+}  // namespace
+
+void WaveDataSettleMentContainer::UpdateTexts() {
+    Show(diamondFromMineCountText, diamondFromMineCount);
+    Show(goldFromMindCountText, goldFromMineCount);
+    Show(goldFromMonsterCountText, goldFromMonsterCount);
+    Show(waveIndexText, waveIndex);
+}
+
+void WaveDataSettleMentContainer::UpdateMonsterSpriters() {
+    if (!monsterIconTemplate) return;
+    GameObject& icon = monsterIconTemplate->gameObject();
+    icon.SetActive(true);
+    const Vec2 start = RectTransform::Of(icon).anchoredPosition();
+    for (size_t i = 0; i < monsterSpriteList.size(); ++i) {
+        GameObject* copy = Instantiate(&icon, icon.transform().parent());
+        if (!copy) break;
+        if (auto* image = copy->GetComponent<Image>()) image->sprite = monsterSpriteList[i];
+        RectTransform::Of(*copy).SetAnchoredPosition(start + Vec2{kIconStep * float(i), 0});
+    }
+    icon.SetActive(false);
+}
+
+}  // namespace df

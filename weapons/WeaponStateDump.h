@@ -1,0 +1,6 @@
+// The "weapons" section of a headless run's state dump.
+#pragma once
+
+namespace df {
+void RegisterWeaponStateDump();
+}  // namespace df
