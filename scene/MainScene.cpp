@@ -1,21 +1,29 @@
 #include "scene/MainScene.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "flow/GameManager.h"
+#include "fx/BGMPlayer.h"
+#include "fx/EffectManager.h"
 #include "progression/DataManager.h"
 #include "progression/DataManagerShower.h"
 #include "progression/HistoryManager.h"
 #include "progression/RegistryDump.h"
 #include "scene/AdTemplates.h"
+#include "scene/EffectTemplates.h"
 #include "scene/MiningTemplates.h"
 #include "scene/HudObjects.h"
 #include "scene/HudWidgets.h"
 #include "scene/ProgressionPanels.h"
+#include "scene/RelicRow.h"
 #include "scene/RelicTemplates.h"
 #include "scene/UpgradeTreeBuilder.h"
 #include "scene/VoyageObjects.h"
 #include "scene/WaveObjects.h"
+#include "scene/WeaponObjects.h"
+#include "waves/Base.h"
 #include "upgrades/UpdateManager.h"
 
 namespace df {
@@ -24,6 +32,14 @@ namespace {
 // The scene opens at the mothership.
 constexpr GameManager::GameState kStartGameState = GameManager::GameState::inSpace;
 
+void BuildMusic(Scene& scene) {
+    GameObject* music = scene.CreateGameObject("BGMPlayer");
+    auto* source = music->AddComponent<AudioSource>();
+    source->clip = Resources::LoadMusic("Music/bgm");
+    source->loop = true;
+    music->AddComponent<BGMPlayer>()->musicSource = source;
+}
+
 }  // namespace
 
 void BuildMainScene(Scene& scene) {
@@ -31,6 +47,8 @@ void BuildMainScene(Scene& scene) {
     RegisterEmptyDataPanelTemplate();
     RegisterRegistryDump();
     RegisterRelicTemplates();
+    RegisterRelicShowerTemplate();
+    RegisterEffectTemplates();
 
     scene.CreateGameObject("DataManager")->AddComponent<DataManager>();
     auto* updateManager = scene.CreateGameObject("UpdateManager")->AddComponent<UpdateManager>();
@@ -39,8 +57,11 @@ void BuildMainScene(Scene& scene) {
     gameManager->thisGameState = kStartGameState;
     scene.CreateGameObject("HistoryManager")->AddComponent<HistoryManager>();
     scene.CreateGameObject("DataManagerShower")->AddComponent<DataManagerShower>();
-    BuildWaveObjects(scene);
+    AssignEffectTemplates(*scene.CreateGameObject("EffectManager")->AddComponent<EffectManager>());
+    BuildMusic(scene);
+    const WaveObjects waves = BuildWaveObjects(scene);
     BuildMiningObjects(scene);
+    const WeaponObjects weapons = BuildWeaponObjects(scene, waves.base->weaponsRoot->transform());
 
     GameObject* canvas = scene.CreateGameObject("MainCanvas");
     canvas->AddComponent<Canvas>();
@@ -49,6 +70,8 @@ void BuildMainScene(Scene& scene) {
     BuildHudWidgets(canvas->transform());
     BuildOptionsPanel(canvas->transform());
     BuildDataTestPanel(canvas->transform());
+    BuildRelicRow(canvas->transform());
+    BuildWeaponDamagePanel(canvas->transform(), weapons);  // before the HUD, which links the bars
     BuildVoyageObjects(scene);
     BuildHudObjects(canvas->transform());
 }
