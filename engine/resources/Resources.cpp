@@ -117,9 +117,14 @@ fs::path Resources::Resolve(std::string_view path, std::initializer_list<std::st
     return {};
 }
 
+// A template registered again keeps its object: what was built from it still points there.
 void Resources::RegisterTemplate(std::string path, Template::Builder build) {
+    if (auto found = templates.find(path); found != templates.end()) {
+        found->second->build = std::move(build);
+        return;
+    }
     auto made = std::make_unique<Template>(path, std::move(build));
-    templates[std::move(path)] = std::move(made);
+    templates.emplace(std::move(path), std::move(made));
 }
 
 const Template* Resources::LoadTemplate(std::string_view path) {

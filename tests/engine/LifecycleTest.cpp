@@ -196,6 +196,15 @@ TEST_F(Lifecycle, TemplateCopyPointsAtItsOwnChildren) {
     EXPECT_EQ(copy->transform().localScale(), (Vec3{2, 2, 2}));
 }
 
+TEST_F(Lifecycle, ATemplateRegisteredAgainStillCopiesWhatItBuiltBefore) {
+    Resources::RegisterTemplate("Test/again", [] { return GameObject::Create("first"); });
+    GameObject* original = Instantiate(Resources::LoadTemplate("Test/again"));
+    Resources::RegisterTemplate("Test/again", [] { return GameObject::Create("second"); });
+    GameObject* copy = Instantiate(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "second") << "the copy is built by the builder now registered";
+}
+
 TEST_F(Lifecycle, MissingTemplateLogsAndGivesNone) {
     EXPECT_EQ(Resources::LoadTemplate("Prefab/nothing"), nullptr);
     EXPECT_EQ(Instantiate(static_cast<const Template*>(nullptr)), nullptr);
