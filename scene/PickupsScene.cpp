@@ -17,13 +17,11 @@
 #include "scene/ProgressionPanels.h"
 #include "scene/RelicRow.h"
 #include "scene/WaveArt.h"
+#include "scene/WavesScene.h"
 
 namespace df {
 namespace {
 
-constexpr Vec3 kBattleFieldCamera{0, 9.5f, -15.4f};
-constexpr float kViewSize = 4.6f;
-constexpr int kGroundOrder = -100;
 constexpr Vec2 kPadPivot{0.5f, 0.345f};
 constexpr float kKillRadius = 3.2f;  // where the monsters fall, inside the level-0 gun range
 constexpr float kKillSeconds = 0.35f;
@@ -74,16 +72,7 @@ void BuildPickupsScene(Scene& scene) {
     RegisterPickupTemplates();
     RegisterRelicShowerTemplate();
 
-    GameObject* camera = scene.CreateGameObject("Main Camera");
-    camera->transform().SetPosition(kBattleFieldCamera);
-    camera->transform().SetRotation(Quat::LookRotation(-kBattleFieldCamera));
-    camera->AddComponent<Camera>()->orthographicSize = kViewSize;
-
-    GameObject* ground = scene.CreateGameObject("Ground");
-    ground->transform().SetRotation(Quat::Euler(90, 0, 0));
-    auto* groundSprite = ground->AddComponent<SpriteRenderer>();
-    groundSprite->sprite = Resources::LoadSprite("Sprite/space/planetGround");
-    groundSprite->sortingOrder = kGroundOrder;
+    BuildBattlefieldView(scene);
 
     GameObject* base = scene.CreateGameObject("Base");  // at the origin, where the coins go without a Base
     GameObject* body = scene.CreateGameObject("BaseSelf", &base->transform());

@@ -34,9 +34,7 @@ public:
 
 }  // namespace
 
-void BuildWavesScene(Scene& scene) {
-    RegisterEffectTemplates();
-
+void BuildBattlefieldView(Scene& scene) {
     GameObject* camera = scene.CreateGameObject("Main Camera");
     camera->transform().SetPosition(kBattleFieldCamera);
     camera->transform().SetRotation(Quat::LookRotation(-kBattleFieldCamera));
@@ -47,6 +45,11 @@ void BuildWavesScene(Scene& scene) {
     auto* groundSprite = ground->AddComponent<SpriteRenderer>();
     groundSprite->sprite = Resources::LoadSprite("Sprite/space/planetGround");
     groundSprite->sortingOrder = kGroundOrder;
+}
+
+void BuildWavesScene(Scene& scene) {
+    RegisterEffectTemplates();
+    BuildBattlefieldView(scene);
 
     GameObject* managers = scene.CreateGameObject("Managers");
     managers->AddComponent<GameManager>()->thisGameState = GameManager::GameState::playing;

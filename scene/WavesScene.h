@@ -6,4 +6,6 @@
 namespace df {
 class Scene;
 void BuildWavesScene(Scene& scene);
+// The camera over the battlefield and the planet ground, for the test scenes.
+void BuildBattlefieldView(Scene& scene);
 }  // namespace df

@@ -3,16 +3,9 @@
 // wallet) equal what the wave settlement records booked.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
+#include "tests/HeadlessRun.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 int64_t SettlementTotal(const nlohmann::json& settlements, const char* field) {
     int64_t total = 0;
@@ -21,18 +14,10 @@ int64_t SettlementTotal(const nlohmann::json& settlements, const char* field) {
 }
 
 TEST(MiningRun, RobotsDeliverBetweenWavesAndTheSettlementBooksEveryLoad) {
-    const fs::path dir = fs::temp_directory_path() / ("deepfield-mining-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string command = std::string(DEEPFIELD_EXE) + " --headless --scene mining --seconds 120 --seed 5" +
-                                " --data-dir " + (dir / "data").string() + " --dump-state " +
-                                (dir / "dump.json").string() + " >" + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream output(dir / "out.txt");
-    const std::string log{std::istreambuf_iterator<char>(output), {}};
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
-    std::ifstream in(dir / "dump.json");
-    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-    fs::remove_all(dir);
+    const auto run = df::test::HeadlessRun::Of("--scene mining --seconds 120 --seed 5");
+    const std::string& log = run.log;
+    ASSERT_EQ(run.exitCode, 0) << log;
+    const nlohmann::json& dump = run.dump;
     ASSERT_TRUE(dump.is_object()) << log;
 
     EXPECT_EQ(log.find("warning"), std::string::npos) << log;

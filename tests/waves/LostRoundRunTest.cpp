@@ -2,31 +2,15 @@
 // and no weapons, until the base falls; the state dump shows the lost round.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
-#include <nlohmann/json.hpp>
+#include "tests/HeadlessRun.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(LostRoundRun, WithoutWeaponsTheBaseFallsAndTheDumpShowsTheLoss) {
-    const fs::path dir = fs::temp_directory_path() / ("deepfield-waves-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string command = std::string(DEEPFIELD_EXE) + " --headless --scene waves --seconds 120 --seed 11" +
-                                " --data-dir " + (dir / "data").string() + " --dump-state " +
-                                (dir / "dump.json").string() + " >" + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream output(dir / "out.txt");
-    const std::string log{std::istreambuf_iterator<char>(output), {}};
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
-    std::ifstream in(dir / "dump.json");
-    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
-    fs::remove_all(dir);
-    ASSERT_TRUE(dump.is_object()) << log;
+    const auto run = df::test::HeadlessRun::Of("--scene waves --seconds 120 --seed 11");
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    const nlohmann::json& dump = run.dump;
+    ASSERT_TRUE(dump.is_object()) << run.log;
 
     EXPECT_EQ(dump["game"]["thisGameState"], "gameOver");
     EXPECT_EQ(dump["wallet"]["coinCount"], 0);

@@ -1,0 +1,45 @@
+// Runs the deepfield executable headless in a fresh data folder and reads its state dump back.
+#pragma once
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+namespace df::test {
+
+struct HeadlessRun {
+    int exitCode = -1;
+    std::string log;      // what the run printed
+    nlohmann::json dump;  // discarded when the dump cannot be read
+
+    // arguments: the run's own, e.g. "--scene waves --seconds 120 --seed 11"; script: lines of an input script.
+    static HeadlessRun Of(const std::string& arguments, const std::string& script = "") {
+        namespace fs = std::filesystem;
+        static int runs = 0;
+        const fs::path dir =
+            fs::temp_directory_path() / ("deepfield-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+        fs::create_directories(dir);
+        std::string command = std::string(DEEPFIELD_EXE) + " --headless " + arguments + " --data-dir " +
+                              (dir / "data").string() + " --dump-state " + (dir / "dump.json").string();
+        if (!script.empty()) {
+            std::ofstream(dir / "script.txt") << script;
+            command += " --script " + (dir / "script.txt").string();
+        }
+        command += " >" + (dir / "out.txt").string() + " 2>&1";
+        HeadlessRun run;
+        const int status = std::system(command.c_str());
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream output(dir / "out.txt");
+        run.log.assign(std::istreambuf_iterator<char>(output), {});
+        std::ifstream in(dir / "dump.json");
+        run.dump = nlohmann::json::parse(in, nullptr, false);
+        fs::remove_all(dir);
+        return run;
+    }
+};
+
+}  // namespace df::test
