@@ -178,17 +178,17 @@ std::optional<EffectSpec> ParseEffectSpec(std::string_view xmlText, std::string_
     pugi::xml_document doc;
     const auto root = LoadAudioXmlRoot(doc, xmlText, "effect", source);
     if (!root) return std::nullopt;
-    EffectSpec spec;
+    EffectSpec description;
     int order = 0;
     Reader reader(*root, source);
-    reader.Text("sound", spec.sound);
-    reader.Float("scale", spec.scale, 0.001f, kMaxDistance);
+    reader.Text("sound", description.sound);
+    reader.Float("scale", description.scale, 0.001f, kMaxDistance);
     reader.Int("order", order, -1000, 1000);
     reader.Done();
     for (pugi::xml_node emitter : root->children("emitter"))
-        spec.emitters.push_back(ReadEmitter(emitter, source, order));
-    if (spec.emitters.empty()) LogWarningf("{}: an effect without emitters shows nothing", source);
-    return spec;
+        description.emitters.push_back(ReadEmitter(emitter, source, order));
+    if (description.emitters.empty()) LogWarningf("{}: an effect without emitters shows nothing", source);
+    return description;
 }
 
 }  // namespace df

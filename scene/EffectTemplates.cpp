@@ -40,15 +40,15 @@ void AddEmitter(GameObject& effect, const EmitterSpec& e) {
     p->velocityStretch = e.stretch;
 }
 
-GameObject* BuildEffect(const std::string& name, const EffectSpec& spec) {
+GameObject* BuildEffect(const std::string& name, const EffectSpec& description) {
     GameObject* effect = GameObject::Create(name);
-    effect->transform().SetLocalScale(spec.scale);
-    if (!spec.sound.empty()) {
+    effect->transform().SetLocalScale(description.scale);
+    if (!description.sound.empty()) {
         auto* sound = effect->AddComponent<AudioSource>();
-        sound->clip = Resources::LoadClip(spec.sound);
+        sound->clip = Resources::LoadClip(description.sound);
         sound->playOnAwake = true;
     }
-    for (const EmitterSpec& emitter : spec.emitters) AddEmitter(*effect, emitter);
+    for (const EmitterSpec& emitter : description.emitters) AddEmitter(*effect, emitter);
     return effect;
 }
 
@@ -57,9 +57,9 @@ const Template* Effect(const char* name) { return Resources::LoadTemplate(std::s
 
 void RegisterEffectTemplates() {
     for (const TextAsset* text : Resources::LoadAllText("Effects")) {
-        auto spec = ParseEffectSpec(text->text, text->path);
-        if (!spec) continue;
-        auto shared = std::make_shared<const EffectSpec>(std::move(*spec));
+        auto description = ParseEffectSpec(text->text, text->path);
+        if (!description) continue;
+        auto shared = std::make_shared<const EffectSpec>(std::move(*description));
         Resources::RegisterTemplate("Effects/" + text->name,
                                     [name = text->name, shared] { return BuildEffect(name, *shared); });
     }

@@ -14,8 +14,8 @@ namespace {
 
 std::optional<df::Pcm> Render(const std::string& text, const std::string& name) {
     if (text.find("<music") != std::string::npos) {
-        const auto spec = df::ParseMusicSpec(text, name);
-        return spec ? std::optional(df::RenderMusicLoop(*spec)) : std::nullopt;
+        const auto description = df::ParseMusicSpec(text, name);
+        return description ? std::optional(df::RenderMusicLoop(*description)) : std::nullopt;
     }
     const auto preset = df::ParsePreset(text, name);
     return preset ? std::optional(df::RenderPreset(*preset)) : std::nullopt;

@@ -113,17 +113,17 @@ void AddBell(std::vector<float>& loop, const Wavetable& wave, const Note& note, 
 }
 
 // Up and down through the chord two octaves above the pad, leaning on each beat.
-void AddArpeggio(std::vector<float>& loop, const MusicSpec& spec, const std::vector<int>& chord, std::size_t chordStart,
+void AddArpeggio(std::vector<float>& loop, const MusicSpec& description, const std::vector<int>& chord, std::size_t chordStart,
                  float beatSeconds, int rate) {
     static const Wavetable bell{1.0f, 0.0f, 0.12f, 0.0f, 0.04f};
     std::vector<int> order(chord.begin(), chord.end());
     std::sort(order.begin(), order.end());
     for (std::size_t k = order.size() - 1; k-- > 1;) order.push_back(order[k]);  // a b c d -> a b c d c b
-    const int steps = spec.beatsPerChord * kArpStepsPerBeat;
+    const int steps = description.beatsPerChord * kArpStepsPerBeat;
     const float stepSeconds = beatSeconds / kArpStepsPerBeat;
     for (int s = 0; s < steps; ++s) {
         const float accent = s % kArpStepsPerBeat == 0 ? 1.0f : 0.6f;
-        const int pitch = spec.rootNote + kArpAbovePad + order[std::size_t(s) % order.size()];
+        const int pitch = description.rootNote + kArpAbovePad + order[std::size_t(s) % order.size()];
         const auto start = chordStart + std::size_t(std::lround(float(s) * stepSeconds * float(rate)));
         AddBell(loop, bell, {start, 0.0f, NoteHz(pitch), accent}, rate);
     }
@@ -142,39 +142,39 @@ void AddEcho(std::vector<float>& samples, float feedback, std::size_t delay) {
 
 }  // namespace
 
-Pcm RenderMusicLoop(const MusicSpec& spec, int sampleRate) {
+Pcm RenderMusicLoop(const MusicSpec& description, int sampleRate) {
     static const Wavetable pad{1.0f, 0.45f, 0.25f, 0.12f, 0.06f, 0.03f};
     static const Wavetable bass{1.0f, 0.3f, 0.08f};
     Pcm pcm;
     pcm.sampleRate = std::clamp(sampleRate, kMinSampleRate, kMaxSampleRate);
     const int rate = pcm.sampleRate;
-    const float beatSeconds = 60.0f / std::clamp(spec.tempo, 20.0f, 300.0f);
-    const float chordSeconds = beatSeconds * float(std::max(spec.beatsPerChord, 1));
+    const float beatSeconds = 60.0f / std::clamp(description.tempo, 20.0f, 300.0f);
+    const float chordSeconds = beatSeconds * float(std::max(description.beatsPerChord, 1));
     const auto chordSamples = std::size_t(std::lround(chordSeconds * float(rate)));
-    if (spec.chords.empty()) return pcm;
+    if (description.chords.empty()) return pcm;
 
-    std::vector<float> harmony(chordSamples * spec.chords.size());
+    std::vector<float> harmony(chordSamples * description.chords.size());
     std::vector<float> arpeggio(harmony.size());
-    for (std::size_t c = 0; c < spec.chords.size(); ++c) {
-        const std::vector<int>& chord = spec.chords[c];
+    for (std::size_t c = 0; c < description.chords.size(); ++c) {
+        const std::vector<int>& chord = description.chords[c];
         if (chord.empty()) continue;
         const std::size_t start = c * chordSamples;
-        const float voiceLevel = spec.padLevel / std::sqrt(float(chord.size())) / 2.0f;  // two detuned voices a note
+        const float voiceLevel = description.padLevel / std::sqrt(float(chord.size())) / 2.0f;  // two detuned voices a note
         for (int pitch : chord)
             for (float cents : {-kPadDetuneCents, kPadDetuneCents})
-                AddSwell(harmony, pad, {start, chordSeconds, NoteHz(spec.rootNote + pitch), voiceLevel}, cents,
+                AddSwell(harmony, pad, {start, chordSeconds, NoteHz(description.rootNote + pitch), voiceLevel}, cents,
                          kPadAttackSeconds, kPadReleaseSeconds, rate);
-        AddSwell(harmony, bass, {start, chordSeconds, NoteHz(spec.rootNote + chord.front() - 12), spec.bassLevel}, 0.0f,
+        AddSwell(harmony, bass, {start, chordSeconds, NoteHz(description.rootNote + chord.front() - 12), description.bassLevel}, 0.0f,
                  kBassAttackSeconds, kBassReleaseSeconds, rate);
-        AddArpeggio(arpeggio, spec, chord, start, beatSeconds, rate);
+        AddArpeggio(arpeggio, description, chord, start, beatSeconds, rate);
     }
-    AddEcho(arpeggio, std::clamp(spec.echo, 0.0f, 0.9f), std::size_t(kEchoDelayBeats * beatSeconds * float(rate)));
+    AddEcho(arpeggio, std::clamp(description.echo, 0.0f, 0.9f), std::size_t(kEchoDelayBeats * beatSeconds * float(rate)));
 
     pcm.samples = std::move(harmony);
-    for (std::size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] += arpeggio[i] * spec.arpLevel;
+    for (std::size_t i = 0; i < pcm.samples.size(); ++i) pcm.samples[i] += arpeggio[i] * description.arpLevel;
     Normalise(pcm, 1.0f);
     SoftLimit(pcm, kLimiterKnee);
-    Normalise(pcm, spec.volume);
+    Normalise(pcm, description.volume);
     return pcm;
 }
 

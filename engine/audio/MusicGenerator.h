@@ -21,6 +21,6 @@ struct MusicSpec {
 
 // Exactly one pass of the progression. Every note's tail wraps round to the start, so played
 // on repeat the loop sounds as if it had always been playing, with no seam.
-Pcm RenderMusicLoop(const MusicSpec& spec, int sampleRate = kAudioSampleRate);  // clamped to 8 to 192 kHz
+Pcm RenderMusicLoop(const MusicSpec& description, int sampleRate = kAudioSampleRate);  // clamped to 8 to 192 kHz
 
 }  // namespace df

@@ -34,7 +34,7 @@ std::optional<std::vector<int>> ParseChord(std::string_view text) {
     return notes;
 }
 
-void ReadChords(pugi::xml_node root, std::string_view source, MusicSpec& spec) {
+void ReadChords(pugi::xml_node root, std::string_view source, MusicSpec& description) {
     std::vector<std::vector<int>> chords;
     for (pugi::xml_node child : root.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -46,7 +46,7 @@ void ReadChords(pugi::xml_node root, std::string_view source, MusicSpec& spec) {
             LogWarningf("{}: bad <{} notes=\"{}\">, skipped", source, child.name(), notes);
     }
     if (!chords.empty())
-        spec.chords = std::move(chords);
+        description.chords = std::move(chords);
     else
         LogWarningf("{}: no usable <chord>, keeping the default progression", source);
 }
@@ -58,19 +58,19 @@ std::optional<MusicSpec> ParseMusicSpec(std::string_view xmlText, std::string_vi
     const auto root = LoadAudioXmlRoot(doc, xmlText, "music", source);
     if (!root) return std::nullopt;
 
-    MusicSpec spec;
+    MusicSpec description;
     AttributeReader reader(*root, source);
-    reader.Float("tempo", spec.tempo, 20.0f, 300.0f);
-    reader.Int("rootNote", spec.rootNote, 24, 84);
-    reader.Int("beatsPerChord", spec.beatsPerChord, 1, 64);
-    reader.Float("padLevel", spec.padLevel, 0.0f, 4.0f);
-    reader.Float("bassLevel", spec.bassLevel, 0.0f, 4.0f);
-    reader.Float("arpLevel", spec.arpLevel, 0.0f, 4.0f);
-    reader.Float("echo", spec.echo, 0.0f, 0.9f);
-    reader.Float("volume", spec.volume, 0.0f, 1.0f);
+    reader.Float("tempo", description.tempo, 20.0f, 300.0f);
+    reader.Int("rootNote", description.rootNote, 24, 84);
+    reader.Int("beatsPerChord", description.beatsPerChord, 1, 64);
+    reader.Float("padLevel", description.padLevel, 0.0f, 4.0f);
+    reader.Float("bassLevel", description.bassLevel, 0.0f, 4.0f);
+    reader.Float("arpLevel", description.arpLevel, 0.0f, 4.0f);
+    reader.Float("echo", description.echo, 0.0f, 0.9f);
+    reader.Float("volume", description.volume, 0.0f, 1.0f);
     reader.WarnAboutUnknown();
-    ReadChords(*root, source, spec);
-    return spec;
+    ReadChords(*root, source, description);
+    return description;
 }
 
 }  // namespace df

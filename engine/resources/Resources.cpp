@@ -204,9 +204,9 @@ std::vector<const AudioClip*> Resources::LoadAllClips(std::string_view folder) {
 
 const AudioClip* Resources::LoadMusic(std::string_view path) {
     return CachedClip(path, [](const TextAsset& text) -> std::optional<Pcm> {
-        auto spec = ParseMusicSpec(text.text, text.path);
-        if (!spec) return std::nullopt;
-        return RenderMusicLoop(*spec);
+        auto description = ParseMusicSpec(text.text, text.path);
+        if (!description) return std::nullopt;
+        return RenderMusicLoop(*description);
     });
 }
 

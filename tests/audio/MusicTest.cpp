@@ -25,17 +25,17 @@ protected:
 // Rendering the full loop is the slow part, so the game's loop is made once for the whole suite.
 const Pcm& GameLoop() {
     static const Pcm loop = [] {
-        const auto spec = ParseMusicSpec(ReadTextFile(TestAssetsDir() / "Music" / "bgm.xml"), "bgm");
-        return spec ? RenderMusicLoop(*spec) : Pcm{};
+        const auto description = ParseMusicSpec(ReadTextFile(TestAssetsDir() / "Music" / "bgm.xml"), "bgm");
+        return description ? RenderMusicLoop(*description) : Pcm{};
     }();
     return loop;
 }
 
 TEST_F(Music, TheGameLoopReadsCleanlyAndLastsOnePassOfItsChords) {
-    const auto spec = ParseMusicSpec(ReadTextFile(TestAssetsDir() / "Music" / "bgm.xml"), "bgm");
-    ASSERT_TRUE(spec);
+    const auto description = ParseMusicSpec(ReadTextFile(TestAssetsDir() / "Music" / "bgm.xml"), "bgm");
+    ASSERT_TRUE(description);
     EXPECT_EQ(WarningCount(), 0);
-    const float seconds = float(spec->chords.size() * std::size_t(spec->beatsPerChord)) * 60.0f / spec->tempo;
+    const float seconds = float(description->chords.size() * std::size_t(description->beatsPerChord)) * 60.0f / description->tempo;
     EXPECT_NEAR(GameLoop().DurationSeconds(), seconds, 0.001f);
     EXPECT_GE(GameLoop().DurationSeconds(), 16.0f);
 }
@@ -66,40 +66,40 @@ TEST_F(Music, TheLoopIsModerateButAudible) {
 }
 
 TEST_F(Music, RenderingIsRepeatableAndFollowsItsDescription) {
-    MusicSpec spec;
-    spec.chords = {{0, 4, 7}, {5, 9, 12}};
-    spec.tempo = 120.0f;
-    spec.beatsPerChord = 4;
-    const Pcm first = RenderMusicLoop(spec, 22050);
-    EXPECT_EQ(first.samples, RenderMusicLoop(spec, 22050).samples);
+    MusicSpec description;
+    description.chords = {{0, 4, 7}, {5, 9, 12}};
+    description.tempo = 120.0f;
+    description.beatsPerChord = 4;
+    const Pcm first = RenderMusicLoop(description, 22050);
+    EXPECT_EQ(first.samples, RenderMusicLoop(description, 22050).samples);
     EXPECT_NEAR(first.DurationSeconds(), 4.0f, 0.001f);
-    EXPECT_NEAR(PeakLevel(first), spec.volume, 1e-4f);
-    spec.echo = 0.0f;
-    EXPECT_NE(first.samples, RenderMusicLoop(spec, 22050).samples);
+    EXPECT_NEAR(PeakLevel(first), description.volume, 1e-4f);
+    description.echo = 0.0f;
+    EXPECT_NE(first.samples, RenderMusicLoop(description, 22050).samples);
 }
 
 TEST_F(Music, DegenerateSpecsGiveSilenceOrSoundButNeverACrash) {
-    MusicSpec spec;
-    spec.chords.clear();
-    EXPECT_TRUE(RenderMusicLoop(spec).samples.empty());
-    spec.chords = {{}};
-    EXPECT_EQ(PeakLevel(RenderMusicLoop(spec, 8000)), 0.0f);
+    MusicSpec description;
+    description.chords.clear();
+    EXPECT_TRUE(RenderMusicLoop(description).samples.empty());
+    description.chords = {{}};
+    EXPECT_EQ(PeakLevel(RenderMusicLoop(description, 8000)), 0.0f);
 
     // The highest notes the description allows, above what the lowest rate can carry.
-    spec.rootNote = 84;
-    spec.chords = {{36, -24}};
-    spec.tempo = 300.0f;
-    spec.beatsPerChord = 1;
+    description.rootNote = 84;
+    description.chords = {{36, -24}};
+    description.tempo = 300.0f;
+    description.beatsPerChord = 1;
     for (int rate : {1, 8000}) {
-        const Pcm pcm = RenderMusicLoop(spec, rate);
+        const Pcm pcm = RenderMusicLoop(description, rate);
         ASSERT_FALSE(pcm.samples.empty());
         for (float s : pcm.samples) ASSERT_TRUE(std::isfinite(s));
-        EXPECT_LE(PeakLevel(pcm), spec.volume + 1e-6f);
+        EXPECT_LE(PeakLevel(pcm), description.volume + 1e-6f);
     }
 }
 
 TEST_F(Music, BadValuesAndChordsLogOneLineEachAndKeepDefaults) {
-    const auto spec = ParseMusicSpec(R"(<music tempo="fast" rootNote="50" beatsPerChord="4" tune="x">
+    const auto description = ParseMusicSpec(R"(<music tempo="fast" rootNote="50" beatsPerChord="4" tune="x">
         <chord notes="0 4 7"/>
         <chord notes="0 four 7"/>
         <chord notes="0 99"/>
@@ -107,18 +107,18 @@ TEST_F(Music, BadValuesAndChordsLogOneLineEachAndKeepDefaults) {
         <note notes="0"/>
         <chord notes="2 5 9"/>
       </music>)");
-    ASSERT_TRUE(spec);
+    ASSERT_TRUE(description);
     EXPECT_EQ(WarningCount(), 6);  // tempo, the unknown attribute and four bad children
-    EXPECT_EQ(spec->tempo, MusicSpec{}.tempo);
-    EXPECT_EQ(spec->beatsPerChord, 4);
+    EXPECT_EQ(description->tempo, MusicSpec{}.tempo);
+    EXPECT_EQ(description->beatsPerChord, 4);
     const std::vector<std::vector<int>> kept{{0, 4, 7}, {2, 5, 9}};
-    EXPECT_EQ(spec->chords, kept);
+    EXPECT_EQ(description->chords, kept);
 }
 
 TEST_F(Music, NoUsableChordKeepsTheDefaultProgression) {
-    const auto spec = ParseMusicSpec(R"(<music><chord notes="x"/></music>)");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->chords, MusicSpec{}.chords);
+    const auto description = ParseMusicSpec(R"(<music><chord notes="x"/></music>)");
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->chords, MusicSpec{}.chords);
     EXPECT_EQ(WarningCount(), 2);
 }
 

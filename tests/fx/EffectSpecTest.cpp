@@ -13,7 +13,7 @@ struct EffectSpecTest : ::testing::Test {
 };
 
 TEST_F(EffectSpecTest, ReadsTheEffectAndEveryEmitterField) {
-    const auto spec = ParseEffectSpec(R"(
+    const auto description = ParseEffectSpec(R"(
         <effect sound="Clips/boom" scale="2" order="7">
           <emitter name="fire" position="0 1 0" rotation="-90 0 0" shape="cone" radius="0.3" angle="40" duration="0.5"
                    rate="12" burst="3 5" lifetime="0.2 0.4" speed="1 2" size="0.5" gravity="1.5" grow="1 0.2"
@@ -23,11 +23,11 @@ TEST_F(EffectSpecTest, ReadsTheEffectAndEveryEmitterField) {
           <emitter/>
         </effect>)",
                                       "test");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->sound, "Clips/boom");
-    EXPECT_EQ(spec->scale, 2);
-    ASSERT_EQ(spec->emitters.size(), 2u);
-    const EmitterSpec& e = spec->emitters[0];
+    ASSERT_TRUE(description);
+    EXPECT_EQ(description->sound, "Clips/boom");
+    EXPECT_EQ(description->scale, 2);
+    ASSERT_EQ(description->emitters.size(), 2u);
+    const EmitterSpec& e = description->emitters[0];
     EXPECT_EQ(e.name, "fire");
     EXPECT_EQ(e.position, Vec3(0, 1, 0));
     EXPECT_EQ(e.rotation, Vec3(-90, 0, 0));
@@ -62,8 +62,8 @@ TEST_F(EffectSpecTest, ReadsTheEffectAndEveryEmitterField) {
     EXPECT_EQ(e.maxParticles, 50);
     EXPECT_EQ(e.sprite, "Sprite/x");
     EXPECT_EQ(e.stretch, 0.05f);
-    EXPECT_EQ(spec->emitters[1].sortingOrder, 7) << "an emitter takes the effect's order by default";
-    EXPECT_TRUE(spec->emitters[1].bursts.empty());
+    EXPECT_EQ(description->emitters[1].sortingOrder, 7) << "an emitter takes the effect's order by default";
+    EXPECT_TRUE(description->emitters[1].bursts.empty());
     EXPECT_TRUE(LogBuffer::Lines().empty());
 }
 
@@ -95,10 +95,10 @@ TEST_F(EffectSpecTest, ABadValueWarnsOnceAndKeepsTheDefault) {
     };
     for (const Case& c : cases) {
         LogBuffer::Clear();
-        const auto spec = ParseEffectSpec(std::string("<effect><emitter ") + c.attribute + "/></effect>", "test");
-        ASSERT_TRUE(spec) << c.attribute;
-        ASSERT_EQ(spec->emitters.size(), 1u);
-        EXPECT_TRUE(c.kept(spec->emitters[0], defaults)) << c.attribute;
+        const auto description = ParseEffectSpec(std::string("<effect><emitter ") + c.attribute + "/></effect>", "test");
+        ASSERT_TRUE(description) << c.attribute;
+        ASSERT_EQ(description->emitters.size(), 1u);
+        EXPECT_TRUE(c.kept(description->emitters[0], defaults)) << c.attribute;
         EXPECT_EQ(LogBuffer::Lines().size(), 1u) << c.attribute;
     }
 }
@@ -116,9 +116,9 @@ TEST_F(EffectSpecTest, UnreadableXmlGivesNoneAndAnEffectWithoutEmittersWarns) {
 TEST_F(EffectSpecTest, EveryEffectOfTheGameReadsCleanly) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(TestAssetsDir() / "Effects")) {
-        const auto spec = ParseEffectSpec(ReadTextFile(entry.path()), entry.path().filename().string());
-        ASSERT_TRUE(spec) << entry.path();
-        EXPECT_FALSE(spec->emitters.empty()) << entry.path();
+        const auto description = ParseEffectSpec(ReadTextFile(entry.path()), entry.path().filename().string());
+        ASSERT_TRUE(description) << entry.path();
+        EXPECT_FALSE(description->emitters.empty()) << entry.path();
         ++files;
     }
     EXPECT_EQ(files, 14);
