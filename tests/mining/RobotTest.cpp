@@ -57,7 +57,9 @@ TEST_F(RobotTest, DuringAWaveRobotsStayInTheBaseUnlessTheyIgnoreMonsters) {
             EXPECT_EQ(robot->thisRobotState == State::InBase, !ignore);
             EXPECT_EQ(Shown(robot), ignore) << "only a walking robot is drawn";
         }
-        if (!ignore) EXPECT_FLOAT_EQ(Gold(0)->timer, 0) << "the wait does not count during a wave";
+        if (!ignore) {
+            EXPECT_FLOAT_EQ(Gold(0)->timer, 0) << "the wait does not count during a wave";
+        }
     }
 }
 
