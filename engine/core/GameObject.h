@@ -105,6 +105,7 @@ private:
     bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     size_t objectIndex_ = 0;
+    bool isRoot_ = true;  // every object starts as a root of its scene
 };
 
 template <typename T>

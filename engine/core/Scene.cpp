@@ -194,8 +194,8 @@ void Scene::DestroyNow(GameObject& object) {
     }
     if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
     object.transform().parent_ = nullptr;
-    if (auto root = std::find(roots_.rbegin(), roots_.rend(), &object); root != roots_.rend())
-        roots_.erase(std::next(root).base());
+    if (object.isRoot_) RemoveRoot(object);
+    object.isRoot_ = false;
     for (GameObject* o : subtree) {
         const size_t index = o->objectIndex_;
         graveyard_.push_back(std::move(objects_[index]));
@@ -265,9 +265,18 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
 }
 
 void Scene::SetRoot(GameObject& object, bool isRoot) {
-    const bool listed = std::find(roots_.begin(), roots_.end(), &object) != roots_.end();
-    if (isRoot && !listed) roots_.push_back(&object);
-    if (!isRoot && listed) std::erase(roots_, &object);
+    if (object.isRoot_ == isRoot) return;
+    object.isRoot_ = isRoot;
+    if (isRoot)
+        roots_.push_back(&object);
+    else
+        RemoveRoot(object);
+}
+
+// From the back: a new object is made a root and then, most often, put under a parent at once.
+void Scene::RemoveRoot(GameObject& object) {
+    if (auto root = std::find(roots_.rbegin(), roots_.rend(), &object); root != roots_.rend())
+        roots_.erase(std::next(root).base());
 }
 
 // --- timed sequences and delayed calls ------------------------------------------------------------

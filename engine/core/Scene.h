@@ -113,6 +113,7 @@ private:
     void DestroyNow(GameObject& object);
     void ReleaseComponent(Component& component);
     void SetRoot(GameObject& object, bool isRoot);
+    void RemoveRoot(GameObject& object);
     template <typename T>
     Query& QueryFor();
 
