@@ -221,21 +221,28 @@ TweenHandle LocalMove(Transform& tr, Vec3 to, float duration) {
     return Vector(Owner(tr), TweenProperty::localPosition, [&tr] { return tr.localPosition(); },
                   [&tr](Vec3 v) { tr.SetLocalPosition(v); }, to, duration);
 }
+// One axis of the world or local position, the other two left where they are.
+static TweenHandle MoveAxis(Transform& tr, TweenProperty property, float Vec3::*axis, bool local, float to, float duration) {
+    const auto get = [&tr, local] { return local ? tr.localPosition() : tr.position(); };
+    return Float(Owner(tr), property, [get, axis] { return get().*axis; },
+                 [&tr, get, axis, local](float value) {
+                     Vec3 p = get();
+                     p.*axis = value;
+                     local ? tr.SetLocalPosition(p) : tr.SetPosition(p);
+                 },
+                 to, duration);
+}
 TweenHandle MoveX(Transform& tr, float to, float duration) {
-    return Float(Owner(tr), TweenProperty::positionX, [&tr] { return tr.position().x; },
-                 [&tr](float x) { Vec3 p = tr.position(); p.x = x; tr.SetPosition(p); }, to, duration);
+    return MoveAxis(tr, TweenProperty::positionX, &Vec3::x, false, to, duration);
 }
 TweenHandle MoveY(Transform& tr, float to, float duration) {
-    return Float(Owner(tr), TweenProperty::positionY, [&tr] { return tr.position().y; },
-                 [&tr](float y) { Vec3 p = tr.position(); p.y = y; tr.SetPosition(p); }, to, duration);
+    return MoveAxis(tr, TweenProperty::positionY, &Vec3::y, false, to, duration);
 }
 TweenHandle MoveZ(Transform& tr, float to, float duration) {
-    return Float(Owner(tr), TweenProperty::positionZ, [&tr] { return tr.position().z; },
-                 [&tr](float z) { Vec3 p = tr.position(); p.z = z; tr.SetPosition(p); }, to, duration);
+    return MoveAxis(tr, TweenProperty::positionZ, &Vec3::z, false, to, duration);
 }
 TweenHandle LocalMoveY(Transform& tr, float to, float duration) {
-    return Float(Owner(tr), TweenProperty::localPositionY, [&tr] { return tr.localPosition().y; },
-                 [&tr](float y) { Vec3 p = tr.localPosition(); p.y = y; tr.SetLocalPosition(p); }, to, duration);
+    return MoveAxis(tr, TweenProperty::localPositionY, &Vec3::y, true, to, duration);
 }
 TweenHandle Scale(Transform& tr, Vec3 to, float duration) {
     return Vector(Owner(tr), TweenProperty::scale, [&tr] { return tr.localScale(); },
