@@ -71,6 +71,8 @@ void RelicBootyPanel::SpawnRelicBootyContainers() {
 }
 
 void RelicBootyPanel::ChooseRelic(RelicBootyContainer& relicBootyContainer) {
+    if (chosen_) return;
+    chosen_ = true;
     Tween::MoveY(transform(), kAwayY, kAwaySeconds).Unscaled();
     StartCoroutine(SlideAway());
     if (RelicManager::instance) RelicManager::instance->GetRelic(relicBootyContainer.relicName);

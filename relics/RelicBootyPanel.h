@@ -38,6 +38,8 @@ public:
 private:
     Routine Open();
     Routine SlideAway();
+
+    bool chosen_ = false;  // one relic per panel, even if a second card is pressed during the slide
 };
 
 }  // namespace df

@@ -227,5 +227,22 @@ TEST_F(RelicBootyPanelTest, PressingACardGrantsItsRelicAndSlidesThePanelAwayOnRe
     }
 }
 
+// A second card pressed while the panel slides away grants nothing more.
+TEST_F(RelicBootyPanelTest, OnePanelGrantsOneRelic) {
+    SetOfferedCount(0);  // two cards
+    RelicBootyPanel* panel = OpenAndDeal();
+    const auto cards = Cards(*panel);
+    ASSERT_EQ(cards.size(), 2u);
+    int32_t before = 0;
+    for (RelicBootyContainer* card : cards) before += *relics->CounterOf(card->relicName);
+    PointerEvent event;
+    cards[0]->OnPointerDown(event);
+    Frames(5);
+    cards[1]->OnPointerDown(event);
+    int32_t after = 0;
+    for (RelicBootyContainer* card : cards) after += *relics->CounterOf(card->relicName);
+    EXPECT_EQ(after, before + (cards[0]->relicName == cards[1]->relicName ? 2 : 1));
+}
+
 }  // namespace
 }  // namespace df::test
