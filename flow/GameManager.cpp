@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/StateDump.h"
 #include "engine/resources/Resources.h"
 #include "flow/GameSpeedManager.h"
+#include "flow/GameStateDump.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
 #include "upgrades/UpdateManager.h"
@@ -32,11 +32,7 @@ void GameManager::Awake() {
     if (updateManager) updateManager->gameObject().SetActive(true);
     instance = this;
     if (thisGameState == GameState::updateTest) SwitchOffFightingObjects();
-    StateDump::Register("game", [] {
-        nlohmann::json game;
-        game["thisGameState"] = instance ? nlohmann::json(std::string(GameStateName(instance->thisGameState))) : nullptr;
-        return game;
-    });
+    RegisterGameStateDump();
 }
 
 void GameManager::SwitchOffFightingObjects() {

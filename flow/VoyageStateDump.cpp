@@ -20,8 +20,10 @@ nlohmann::json Collect() {
         voyage["shipSpeed"] = ship->speed;
         voyage["shipPosition"] = Vector(ship->transform().position());
     }
-    if (const SpaceRoot* space = SpaceRoot::instance)
+    if (const SpaceRoot* space = SpaceRoot::instance) {
         voyage["shipGoButtonShown"] = space->shipGoButton && space->shipGoButton->activeInHierarchy();
+        voyage["shipUpgradeButtonShown"] = space->shipUpgradeButton && space->shipUpgradeButton->activeInHierarchy();
+    }
     if (const StarsRoot* stars = StarsRoot::instance) {
         voyage["thisStarState"] = int32_t(stars->thisStarState);
         voyage["starSpeed"] = stars->speed;

@@ -260,6 +260,13 @@ void DataManager::LoadData() {
     if (const auto data = SaveSystem::LoadGameData()) ApplyGameData(*data);
 }
 
+void DataManager::LoadSavedOrStartData() {
+    if (const auto data = SaveSystem::LoadGameData())
+        ApplyGameData(*data);
+    else
+        ResetStaticState();
+}
+
 void DataManager::SaveData() { SaveSystem::SaveGameData(); }
 
 void DataManager::ResetData() {

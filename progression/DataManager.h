@@ -158,6 +158,9 @@ public:
 
     // Replaces levels, flags and counts with the saved record; without one nothing changes.
     static void LoadData();
+    // The saved state, or the start state while nothing has been saved yet: what the live levels
+    // go back to when a round's gold purchases are dropped, also after a first round.
+    static void LoadSavedOrStartData();
     static void SaveData();
     // Wipes the progress and writes the wiped state at once.
     static void ResetData();

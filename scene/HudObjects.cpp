@@ -20,7 +20,6 @@
 #include "progression/CoinsManager.h"
 #include "scene/HudArt.h"
 #include "scene/UIWidgets.h"
-#include "upgrades/UpdateManager.h"
 #include "waves/SettleMentPanel.h"
 #include "waves/WaveDataSettleMentContainer.h"
 #include "weapons/WeaponDamageSettlementManager.h"
@@ -45,11 +44,11 @@ constexpr Color kLostColor = Color::Hex(0xff5a4f);
 constexpr Color kLaunchBackText = Color::Hex(0x3a1f04);
 constexpr Color kRowTint = Color::Hex(0x8da2d8, 0.35f);
 
-// Round buttons in the bottom right corner: options outermost, the upgrade tree beside it.
+// The options button in the bottom right corner. The tree's own heads-up button (UpgradePanel)
+// is the only upgrade button: it hides during the opening.
 constexpr Vec2 kRoundButtonSize{110, 110};
 constexpr Vec2 kRoundIconSize{54, 54};
 constexpr Vec2 kOptionsButtonOffset{-80, 80};
-constexpr Vec2 kUpgradeButtonOffset{-210, 80};
 
 // The launch-back button, bottom centre: ship icon and caption on a gold plate.
 constexpr Vec2 kLunchButtonOffset{0, 190};  // clear of the hint bar under it
@@ -219,9 +218,6 @@ MainCanvas* BuildHudObjects(Transform& canvas) {
     mainCanvas->optionPanel = canvas.gameObject().GetComponentInChildren<OptionPanel>(true);
 
     BuildLunchButton(canvas, *mainCanvas);
-    RoundButton("UpgradeButton", canvas, kUpgradeButtonOffset, "Sprite/upgrades/upgradeIcon")->onClick.AddListener([] {
-        if (UpdateManager::instance) UpdateManager::instance->ShowPanel();
-    });
     RoundButton("OptionsButton", canvas, kOptionsButtonOffset, "Sprite/ui/iconOptions")
             ->onClick.AddListener([mainCanvas] { mainCanvas->OptionsButtonClick(); });
     mainCanvas->settleMentPanel = &BuildReport(canvas)->gameObject();

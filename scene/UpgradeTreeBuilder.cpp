@@ -161,7 +161,7 @@ struct TreeBuild {
 void BuildNode(TreeBuild& tree, const UpgradeNodeData& data, Transform& parent, ContainerBase* parentNode,
                Vec3 position) {
     const bool isRoot = parentNode == nullptr;
-    GameObject* object = GameObject::Create(data.type + "/" + data.detail, &parent);
+    GameObject* object = GameObject::Create("UpgradeNode", &parent);
     object->transform().SetLocalPosition(position);
     const Sprite* sprite = Art(isRoot ? "rootContainer" : "updateContainerUnlocked");
     AddSprite(*object, sprite);
@@ -174,6 +174,8 @@ void BuildNode(TreeBuild& tree, const UpgradeNodeData& data, Transform& parent, 
     node->isRoot = isRoot;
     node->levelMax = data.levelMax;
     node->showOnlyInSpace = data.showOnlyInSpace;
+    // Named by its stat key ("gunSpeed"), which a scripted click can name: a path separator could not.
+    object->name = node->updateValueName();
     node->textLabel = AddText("Label", object->transform(), isRoot ? kRootFontSize : kNodeFontSize, kTextColor);
     if (isRoot) {
         // The branch's name follows the language; the node itself never writes a root's label.

@@ -218,7 +218,7 @@ void UpdateManager::BecomeTemporaryUpgrade() {
 
 void UpdateManager::ShowAllUpdateContainerBasesWithDiamondPrice() {
     thisUpdateType = UpdateType::permanent;
-    DataManager::LoadData();
+    DataManager::LoadSavedOrStartData();
     if (currentRootContainerBase && !currentRootContainerBase->weaponAviliable() && !rootContainerBaseList.empty()) {
         currentRootContainerBase = rootContainerBaseList.front();
         ChooseUpdateContainer(currentRootContainerBase);
@@ -228,7 +228,7 @@ void UpdateManager::ShowAllUpdateContainerBasesWithDiamondPrice() {
 }
 
 void UpdateManager::GetBaseData() {
-    DataManager::LoadData();
+    DataManager::LoadSavedOrStartData();
     UpdateCurrentShowContainerBaseState();
 }
 

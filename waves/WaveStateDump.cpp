@@ -2,10 +2,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/StateDump.h"
+#include "engine/ui/Text.h"
 #include "waves/Base.h"
 #include "waves/LevelManager.h"
 #include "waves/Monster.h"
 #include "waves/MonsterManager.h"
+#include "waves/SettleMentPanel.h"
 
 namespace df {
 namespace {
@@ -41,6 +43,10 @@ nlohmann::json WavesSection() {
         {"settlements", SettlementSummary(*director)},
     };
     if (LevelManager::instance) waves["levelContent"] = LevelManager::instance->levelContentName;
+    if (const SettleMentPanel* report = SettleMentPanel::instance)
+        waves["report"] = {{"shown", report->transform().localScale().x > 0},
+                           {"title", report->titleText ? report->titleText->text : std::string()},
+                           {"rows", report->containers.size()}};
     return waves;
 }
 

@@ -3,8 +3,46 @@
 #include <gtest/gtest.h>
 
 #include "tests/HeadlessRun.h"
+#include "tests/app/JourneyScript.h"
 
 namespace {
+
+using df::test::JourneyScript;
+using df::test::RunMain;
+
+constexpr int kSlowDown = 1, kStop = 2;
+
+TEST(JourneyRun, AFirstStartSlowsTheStarsThenPlaysGameOpenBeforeTheLaunchButtonShows) {
+    JourneyScript script;
+    script.Key(2, "Space");  // the tree stays shut while the stars move
+    script.ThroughTheOpening();
+
+    auto slowing = RunMain(3, script);
+    ASSERT_EQ(slowing.exitCode, 0) << slowing.log;
+    ASSERT_TRUE(slowing.dump.is_object()) << slowing.log;
+    EXPECT_EQ(slowing.dump["voyage"]["thisStarState"], kSlowDown);
+    EXPECT_TRUE(slowing.dump["voyage"]["motherShipFireOn"].get<bool>());
+    EXPECT_FALSE(slowing.dump["voyage"]["shipGoButtonShown"].get<bool>());
+    EXPECT_EQ(slowing.dump["game"]["dialogue"]["state"], "empty");
+    EXPECT_FALSE(slowing.dump["game"]["upgradeTreeShown"].get<bool>());
+    EXPECT_FALSE(slowing.dump["game"]["upgradeButtonShown"].get<bool>());
+    EXPECT_TRUE(slowing.dump["history"]["openingAnimationShowed"].get<bool>()) << "saved as the opening starts";
+
+    auto talking = RunMain(5.9f, script);
+    ASSERT_TRUE(talking.dump.is_object()) << talking.log;
+    EXPECT_EQ(talking.dump["voyage"]["thisStarState"], kStop);
+    EXPECT_FALSE(talking.dump["voyage"]["motherShipFireOn"].get<bool>());
+    EXPECT_EQ(talking.dump["game"]["dialogue"]["theme"], "gameOpen");
+    EXPECT_EQ(talking.dump["game"]["dialogue"]["state"], "talking");
+    EXPECT_FALSE(talking.dump["voyage"]["shipGoButtonShown"].get<bool>());
+
+    auto over = RunMain(JourneyScript::kOpeningOver, script);
+    ASSERT_TRUE(over.dump.is_object()) << over.log;
+    EXPECT_EQ(over.dump["game"]["dialogue"]["state"], "over");
+    EXPECT_TRUE(over.dump["voyage"]["shipGoButtonShown"].get<bool>());
+    EXPECT_TRUE(over.dump["game"]["upgradeButtonShown"].get<bool>());
+    EXPECT_EQ(over.dump["game"]["thisGameState"], "inSpace");
+}
 
 TEST(JourneyRun, AFirstStartLaunchesLandsAndFightsItsFirstWaves) {
     std::string script;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "flow/GameManager.h"
@@ -335,6 +337,26 @@ TEST_F(UpgradeTreeTest, ALostRoundDropsItsGoldUpgradesAndTheShipBackBringsDiamon
     EXPECT_EQ(tree->thisUpdateType, UpdateManager::UpdateType::permanent);
     EXPECT_EQ(Label(*speed), English("speed") + "\n1--->1.3");
     EXPECT_EQ(Tint(*speed), kDefault) << "100 gold buy nothing on the mothership";
+}
+
+// A first round has nothing saved to go back to: its gold purchases must fall back to the start
+// state, not stay live and reach the file with the next save of the diamonds.
+TEST_F(UpgradeTreeTest, WithNothingSavedYetTheFirstRoundsGoldUpgradesStillDrop) {
+    FourRoots();
+    Frames(1);
+    const std::pair<const char*, std::function<void()>> cases[] = {
+            {"lost round", [this] { tree->GetBaseData(); }},
+            {"back at the mothership", [this] { tree->ShowAllUpdateContainerBasesWithDiamondPrice(); }}};
+    for (const auto& [what, drop] : cases) {
+        DataManager::ResetStaticState();
+        DataManager::gunSpeedLevel = 2;
+        DataManager::weaponMissileUnlocked = true;
+        drop();
+        EXPECT_EQ(DataManager::gunSpeedLevel, 0) << what;
+        EXPECT_FALSE(DataManager::weaponMissileUnlocked) << what;
+        EXPECT_TRUE(DataManager::weaponGunUnlocked) << what;
+    }
+    EXPECT_FALSE(SaveSystem::LoadGameData()) << "dropping saves nothing";
 }
 
 TEST_F(UpgradeTreeTest, BackOnTheMothershipALockedBranchGivesWayToTheFirstRoot) {

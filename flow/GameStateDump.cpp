@@ -1,0 +1,56 @@
+#include "flow/GameStateDump.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/StateDump.h"
+#include "engine/ui/Button.h"
+#include "flow/GameManager.h"
+#include "flow/GameOverPanel.h"
+#include "flow/LunchButton.h"
+#include "flow/OptionPanel.h"
+#include "text/DialoguePanel.h"
+#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradePanel.h"
+
+namespace df {
+namespace {
+
+const char* DialogueStateName(DialoguePanel::DialogueState state) {
+    switch (state) {
+        case DialoguePanel::DialogueState::empty: return "empty";
+        case DialoguePanel::DialogueState::talking: return "talking";
+        case DialoguePanel::DialogueState::over: return "over";
+    }
+    return "unknown";
+}
+
+// Panels show and hide by scale: one that has not shrunk to 0 is on screen.
+bool Shown(const Component* panel) {
+    return panel && panel->gameObject().activeInHierarchy() && panel->transform().localScale().x > 0;
+}
+
+nlohmann::json Collect() {
+    nlohmann::json game;
+    const GameManager* manager = GameManager::instance;
+    game["thisGameState"] = manager ? nlohmann::json(std::string(GameManager::GameStateName(manager->thisGameState)))
+                                    : nlohmann::json();
+    if (const DialoguePanel* dialogue = DialoguePanel::instance)
+        game["dialogue"] = {{"theme", dialogue->currentDialogusTheme},
+                            {"state", DialogueStateName(dialogue->thisDialogueState)},
+                            {"nextLine", dialogue->dialogueIndex}};
+    game["gameOverPanelShown"] = Shown(GameOverPanel::instance);
+    game["optionPanelShown"] = Shown(OptionPanel::instance);
+    game["lunchButtonShown"] = Shown(LunchButton::instance);
+    if (const UpgradePanel* hud = UpgradePanel::instance)
+        game["upgradeButtonShown"] = hud->upgradeButton && hud->upgradeButton->gameObject().activeInHierarchy();
+    if (const UpdateManager* tree = UpdateManager::instance)
+        game["upgradeTreeShown"] = tree->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Show;
+    return game;
+}
+
+}  // namespace
+
+void RegisterGameStateDump() { StateDump::Register("game", Collect); }
+
+}  // namespace df

@@ -1,0 +1,90 @@
+// A lost round end to end: the base destroyed with D in the third wave, the round report, the
+// game-over panel and its research button, which brings the ship home at once.
+#include <gtest/gtest.h>
+
+#include "tests/app/JourneyScript.h"
+
+namespace {
+
+using df::test::JourneyScript;
+using df::test::RunMain;
+
+constexpr int kWithMotherShip = 0;
+
+// At ×4 the second wave is over at about 26 s; the third runs from about 29 s to 33 s.
+constexpr float kGoldUpgrade = 27;
+constexpr float kBaseDestroyed = 30.5f;
+constexpr float kReportRowsIn = 32.5f;  // 1 s wait, then a row every 0.25 s, at ×1 after the loss
+constexpr float kReportClosed = 33;
+constexpr float kResearch = 33.5f;
+constexpr float kLoseBegun = 36;  // "lose" starts 1 s after the research button
+
+JourneyScript Journey() {
+    JourneyScript script;
+    script.ThroughTheOpening().LaunchAtFourTimes(12);
+    script.Key(kGoldUpgrade, "Space").Click(kGoldUpgrade + 0.3f, "gunSpeed").Key(kGoldUpgrade + 0.6f, "Space");
+    script.Key(kBaseDestroyed, "D");
+    script.Click(kReportClosed, "MainCanvas/SettleMentPanel/closeButton");
+    script.Click(kResearch, "MainCanvas/GameOverPanel/researchButton");
+    return script;
+}
+
+TEST(JourneyLostRound, TheReportTheGameOverPanelAndTheResearchButtonBringTheShipHome) {
+    auto beforeLoss = RunMain(kBaseDestroyed - 0.1f, Journey());
+    ASSERT_EQ(beforeLoss.exitCode, 0) << beforeLoss.log;
+    ASSERT_TRUE(beforeLoss.dump.is_object()) << beforeLoss.log;
+    ASSERT_EQ(beforeLoss.dump["game"]["thisGameState"], "playing");
+    ASSERT_EQ(beforeLoss.dump["registry"]["stats"]["gunSpeed"]["level"], 1) << "bought with gold";
+    ASSERT_GT(beforeLoss.dump["waves"]["monstersAlive"].get<int>(), 0) << "the third wave is on the field";
+    ASSERT_EQ(beforeLoss.dump["engine"]["timeScale"], 4.0);
+
+    auto lost = RunMain(kReportRowsIn, Journey());
+    ASSERT_TRUE(lost.dump.is_object()) << lost.log;
+    nlohmann::json dump = lost.dump;
+    EXPECT_EQ(dump["game"]["thisGameState"], "gameOver");
+    EXPECT_EQ(dump["engine"]["timeScale"], 1.0) << "the loss sets the speed back to ×1";
+    EXPECT_EQ(dump["registry"]["stats"]["gunSpeed"]["level"], 0) << "the round's gold upgrade is gone";
+    EXPECT_FALSE(dump["game"]["upgradeTreeShown"].get<bool>());
+    EXPECT_TRUE(dump["base"]["ruin"].get<bool>());
+    EXPECT_FALSE(dump["base"]["on"].get<bool>());
+    EXPECT_EQ(dump["wallet"]["coinCount"], 0);
+    nlohmann::json death = dump["base"]["lastDeath"];
+    EXPECT_GT(death["goldLost"].get<int>(), 0);
+    EXPECT_LT(death["diamondsKept"].get<int>(), death["diamondsCarried"].get<int>()) << "part of the diamonds is lost";
+    EXPECT_EQ(dump["wallet"]["diamondCount"], death["diamondsKept"]);
+    const size_t records = dump["waves"]["settlements"].size();
+    ASSERT_EQ(records, 3u) << "two waves cleared and the running one";
+    EXPECT_TRUE(dump["waves"]["report"]["shown"].get<bool>());
+    EXPECT_EQ(dump["waves"]["report"]["rows"], records - 1) << "no row for the wave the base fell in";
+    EXPECT_EQ(dump["waves"]["report"]["title"], "到底第" + std::to_string(records) + "波 ! ! ");
+    EXPECT_FALSE(dump["game"]["gameOverPanelShown"].get<bool>()) << "not before the report is closed";
+    EXPECT_GT(dump["waves"]["monstersAlive"].get<int>(), 0) << "the field is cleared only by the research button";
+
+    auto closed = RunMain(kResearch - 0.1f, Journey());
+    ASSERT_TRUE(closed.dump.is_object()) << closed.log;
+    EXPECT_FALSE(closed.dump["waves"]["report"]["shown"].get<bool>());
+    EXPECT_EQ(closed.dump["waves"]["report"]["rows"], 0) << "closing drops the rows";
+    EXPECT_TRUE(closed.dump["game"]["gameOverPanelShown"].get<bool>());
+    EXPECT_EQ(closed.dump["game"]["thisGameState"], "gameOver");
+
+    auto home = RunMain(kLoseBegun, Journey());
+    ASSERT_TRUE(home.dump.is_object()) << home.log;
+    dump = home.dump;
+    EXPECT_EQ(dump["game"]["thisGameState"], "inSpace");
+    EXPECT_FALSE(dump["game"]["gameOverPanelShown"].get<bool>());
+    EXPECT_EQ(dump["voyage"]["thisShipState"], kWithMotherShip) << "docked at once";
+    EXPECT_EQ(dump["waves"]["monstersAlive"], 0) << "the field is cleared";
+    EXPECT_EQ(dump["pickups"]["diamondDrops"], 0);
+    EXPECT_FALSE(dump["base"]["ruin"].get<bool>()) << "the base is reset";
+    EXPECT_EQ(dump["base"]["life"], dump["base"]["lifeMax"]);
+    EXPECT_EQ(dump["wallet"]["diamondCount"], 0);
+    EXPECT_EQ(dump["wallet"]["motherShipDiamondCount"], death["diamondsKept"]) << "the kept diamonds are delivered";
+    EXPECT_EQ(dump["registry"]["motherShipDiamondCount"], death["diamondsKept"]);
+    EXPECT_EQ(dump["registry"]["stats"]["gunSpeed"]["level"], 0);
+    EXPECT_TRUE(dump["voyage"]["shipGoButtonShown"].get<bool>());
+    EXPECT_EQ(dump["engine"]["timeScale"], 1.0);
+    EXPECT_EQ(dump["game"]["dialogue"]["theme"], "lose");
+    EXPECT_EQ(dump["game"]["dialogue"]["state"], "talking");
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+// The end of the game: test diamonds, "setSail" bought in the mothership's branch, the mothership
+// speeding away and the "gameEnd" dialogue.
+#include <gtest/gtest.h>
+
+#include "tests/app/JourneyScript.h"
+
+namespace {
+
+using df::test::JourneyScript;
+using df::test::RunMain;
+
+constexpr int kWithMotherShip = 0;
+constexpr int kSetSail = 3, kSailAway = 4;
+constexpr int kDiamonds = 20000;
+
+constexpr float kBought = 14;
+constexpr float kGameEndBegun = kBought + 5.5f;  // the stars need about 5 s to reach full speed
+constexpr float kGameEndOver = 23;
+
+JourneyScript Journey() {
+    JourneyScript script;
+    script.ThroughTheOpening().TestDiamonds(12, kDiamonds);
+    script.Key(13, "Space").Click(13.5f, "baseMotherShip").Click(kBought, "baseSetSail");
+    script.Taps(kGameEndBegun + 0.5f, 6, 0.5f);
+    // Afterwards neither the tree nor the launch button answers.
+    script.Key(kGameEndOver + 0.5f, "Space").Click(kGameEndOver + 1, "ShipGoButton");
+    return script;
+}
+
+TEST(JourneySetSail, BuyingSetSailSailsTheMothershipAwayAndEndsWithGameEnd) {
+    auto bought = RunMain(kBought + 0.5f, Journey());
+    ASSERT_EQ(bought.exitCode, 0) << bought.log;
+    ASSERT_TRUE(bought.dump.is_object()) << bought.log;
+    nlohmann::json dump = bought.dump;
+    EXPECT_EQ(dump["registry"]["stats"]["baseSetSail"]["level"], 1);
+    EXPECT_EQ(dump["wallet"]["diamondsInventoryCount"], kDiamonds);
+    EXPECT_LT(dump["wallet"]["motherShipDiamondCount"].get<int>(), kDiamonds) << "paid in diamonds";
+    EXPECT_EQ(dump["registry"]["motherShipDiamondCount"], dump["wallet"]["motherShipDiamondCount"]) << "saved at once";
+    EXPECT_EQ(dump["voyage"]["thisStarState"], kSetSail);
+    EXPECT_TRUE(dump["voyage"]["motherShipFireOn"].get<bool>());
+    EXPECT_FALSE(dump["voyage"]["shipGoButtonShown"].get<bool>());
+    EXPECT_FALSE(dump["voyage"]["shipUpgradeButtonShown"].get<bool>());
+    EXPECT_FALSE(dump["game"]["upgradeTreeShown"].get<bool>()) << "the departure closes the tree";
+    EXPECT_EQ(dump["game"]["dialogue"]["theme"], "gameOpen") << "no dialogue before full speed";
+
+    auto sailing = RunMain(kGameEndBegun, Journey());
+    ASSERT_TRUE(sailing.dump.is_object()) << sailing.log;
+    EXPECT_EQ(sailing.dump["voyage"]["thisStarState"], kSailAway);
+    EXPECT_EQ(sailing.dump["game"]["dialogue"]["theme"], "gameEnd");
+    EXPECT_EQ(sailing.dump["game"]["dialogue"]["state"], "talking");
+
+    auto ended = RunMain(kGameEndOver + 1.5f, Journey());
+    ASSERT_TRUE(ended.dump.is_object()) << ended.log;
+    dump = ended.dump;
+    EXPECT_EQ(dump["game"]["dialogue"]["theme"], "gameEnd");
+    EXPECT_EQ(dump["game"]["dialogue"]["state"], "over");
+    EXPECT_EQ(dump["voyage"]["thisStarState"], kSailAway) << "the stars drift at full speed for good";
+    EXPECT_GE(dump["voyage"]["starSpeed"].get<float>(), sailing.dump["voyage"]["starSpeed"].get<float>());
+    EXPECT_FALSE(dump["game"]["upgradeTreeShown"].get<bool>());
+    EXPECT_EQ(dump["voyage"]["thisShipState"], kWithMotherShip) << "there is no launch after the end";
+    EXPECT_EQ(dump["game"]["thisGameState"], "inSpace");
+}
+
+}  // namespace
