@@ -1,13 +1,11 @@
 #include "text/LanguageManager.h"
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <pugixml.hpp>
 
-#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "progression/OptionsManager.h"
@@ -43,13 +41,6 @@ void AddEntry(pugi::xml_document& doc, const char* key, const char* english, con
     entry.append_attribute("key") = key;
     entry.append_child("english").text() = english;
     entry.append_child("chinese").text() = chinese;
-}
-
-// A relative path that cannot climb out of the folder it is joined to.
-bool StaysInside(std::string_view relativePath) {
-    for (const auto& part : std::filesystem::path(relativePath).relative_path())
-        if (part == "..") return false;
-    return true;
 }
 }  // namespace
 
@@ -110,21 +101,7 @@ void LanguageManager::CreatXMLNew() {
 }
 
 bool LanguageManager::SaveXML(std::string_view relativePath, const pugi::xml_document& xmlDoc) {
-    const std::string& folder = Application::persistentDataPath();
-    if (folder.empty()) return false;
-    if (!StaysInside(relativePath)) {
-        LogWarningf("\"{}\" leaves the data folder; not written", relativePath);
-        return false;
-    }
-    const std::filesystem::path file = std::filesystem::path(folder) / std::filesystem::path(relativePath).relative_path();
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (!std::filesystem::exists(file, error)) std::ofstream{file};
-    if (!xmlDoc.save_file(file.c_str())) {
-        LogWarningf("cannot write \"{}\"", file.string());
-        return false;
-    }
-    return true;
+    return WriteXmlToDataFolder(relativePath, xmlDoc);
 }
 
 void LanguageManager::ReadXML() { Log(GetText("start", "english")); }

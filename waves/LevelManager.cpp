@@ -1,11 +1,10 @@
 #include "waves/LevelManager.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <pugixml.hpp>
 
-#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
@@ -65,17 +64,7 @@ void LevelManager::CreatLevelXML() {
 }
 
 bool LevelManager::SaveXML(std::string_view assetPath, const pugi::xml_document& xmlDoc) {
-    const std::string& folder = Application::persistentDataPath();
-    if (folder.empty()) return false;
-    const std::filesystem::path file = folder + std::string(assetPath);
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
-    if (!std::filesystem::exists(file, error)) std::ofstream{file};
-    if (!xmlDoc.save_file(file.c_str())) {
-        LogWarningf("cannot write \"{}\"", file.string());
-        return false;
-    }
-    return true;
+    return WriteXmlToDataFolder(assetPath, xmlDoc);
 }
 
 void LevelManager::ReadLevelXML() {
