@@ -1,34 +1,82 @@
 #include "app/WindowedRun.h"
 
+#include <fstream>
+#include <optional>
+#include <sstream>
+
 #include "engine/backend/Backend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputScript.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/StateDump.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/time/Time.h"
 
 namespace df {
+namespace {
+
+// The frames drawn at the end of a timed screenshot run; the first of them fills the caches.
+constexpr int kDrawnFrames = 2;
+
+BackendOptions ScreenshotSetup() {
+    // Offscreen and software: no display needed, and the same pixels on every machine.
+    BackendOptions setup;
+    setup.width = 1920;
+    setup.height = 1080;
+    setup.offscreen = true;
+    setup.software = true;
+    setup.vsync = false;
+    setup.audio = false;
+    return setup;
+}
+
+std::optional<InputScript> LoadScript(const std::string& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return InputScript::Parse(text.str());
+}
+
+// The headless run's loop, frame for frame, with the script fed by real time; only the last frames
+// build and show a picture.
+void PlayTimed(Backend& backend, InputScript& script, const CommandLine& options) {
+    const float drawFrom = options.seconds - float(kDrawnFrames) * options.frameStep;
+    while (Time::unscaledTime() < options.seconds && !Application::quitRequested) {
+        script.Feed(Time::unscaledTime(), *SceneManager::activeScene());
+        Graphics::enabled = Time::unscaledTime() >= drawFrom;
+        if (Graphics::enabled)
+            SceneManager::Tick(options.frameStep, [&] { backend.Present(); });
+        else
+            SceneManager::Tick(options.frameStep);
+    }
+    Graphics::enabled = true;
+}
+
+int Screenshot(Backend& backend, const CommandLine& options) {
+    if (options.script.empty()) {
+        backend.RenderFrames(*SceneManager::activeScene(), options.frames);
+    } else {
+        auto script = LoadScript(options.script);
+        if (!script) return 2;
+        PlayTimed(backend, *script, options);
+        Logf("screenshot: {} frames, {:.1f} s of game", Time::frameCount, Time::unscaledTime());
+    }
+    int exitCode = backend.SaveScreenshot(options.screenshot) ? 0 : 1;
+    if (!options.dumpState.empty() && !StateDump::Write(options.dumpState, StateDump::Collect())) exitCode = 1;
+    return exitCode;
+}
+
+}  // namespace
 
 int RunWithBackend(const CommandLine& options) {
     const bool screenshot = !options.screenshot.empty();
-    BackendOptions setup;
-    setup.fullscreen = options.fullscreen;
-    if (screenshot) {
-        // Offscreen and software: no display needed, and the same pixels on every machine.
-        setup.width = 1920;
-        setup.height = 1080;
-        setup.offscreen = true;
-        setup.software = true;
-        setup.vsync = false;
-        setup.audio = false;
-    }
+    BackendOptions setup = screenshot ? ScreenshotSetup() : BackendOptions{};
+    if (!screenshot) setup.fullscreen = options.fullscreen;
     Backend backend;
     if (!backend.Open(setup)) return 1;  // the device first, so sounds played while building are heard
     if (!SceneManager::LoadNow(options.scene)) return 2;
-    int exitCode = 0;
-    if (screenshot) {
-        backend.RenderFrames(*SceneManager::activeScene(), options.frames);
-        if (!backend.SaveScreenshot(options.screenshot)) exitCode = 1;
-    } else {
-        backend.Run();
-    }
+    const int exitCode = screenshot ? Screenshot(backend, options) : (backend.Run(), 0);
     SceneManager::Unload();
     backend.Close();
     return exitCode;

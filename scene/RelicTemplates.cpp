@@ -104,17 +104,18 @@ GameObject* BuildTopLaserBullet() {
 // --- the relic choice ----------------------------------------------------------------------------
 
 constexpr Vec2 kPanelSize{1100, 580};
-constexpr Vec2 kCardSize{220, 320};
+constexpr Vec2 kCardSize{232, 320};  // the cards stand 250 apart
 constexpr Vec2 kTitlePlace{0, 240};
 constexpr Vec2 kTalkPlace{0, 195};
 constexpr UIPlace kRefreshPlace{{0, -235}, {280, 64}};
 constexpr Vec2 kIconPlace{0, 78};
-constexpr UIPlace kNamePlace{{0, -12}, {204, 44}};
-constexpr UIPlace kDetailPlace{{0, -92}, {196, 112}};
+constexpr UIPlace kNamePlace{{0, -12}, {208, 44}};
+constexpr UIPlace kDetailPlace{{0, -94}, {204, 116}};
 constexpr int kTitleFontSize = 46;
 constexpr int kTalkFontSize = 26;
-constexpr int kNameFontSize = 30;
-constexpr int kDetailFontSize = 20;
+// Names and details shrink to fit their card: the longest relic names run to the card's edge.
+constexpr int kNameFontSize = 28, kNameSmallestFontSize = 18;
+constexpr int kDetailFontSize = 20, kDetailSmallestFontSize = 14;
 const Color kTitleColor = Color::Hex(0xffd45a);
 const Color kNameColor = Color::Hex(0xffd45a);
 const Color kDetailColor = Color::Hex(0xe6edf9);
@@ -132,6 +133,12 @@ Text* Label(const char* name, Transform& parent, UIPlace place, int fontSize, Co
     return text;
 }
 
+void ShrinkToFit(Text& text, int smallest) {
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = smallest;
+    text.resizeTextMaxSize = text.fontSize;
+}
+
 // The card face takes the pointer; everything on it lets the pointer through to the card.
 GameObject* BuildRelicBootyContainer() {
     GameObject* root = SizedUIObject("RelicBootyContainer", nullptr, kCardSize);
@@ -147,6 +154,8 @@ GameObject* BuildRelicBootyContainer() {
     card->relicNameText = Label("relicNameText", root->transform(), kNamePlace, kNameFontSize, kNameColor, true);
     card->relicDetailText = Label("relicDetailText", root->transform(), kDetailPlace, kDetailFontSize, kDetailColor, false);
     card->relicDetailText->alignment = TextAnchor::UpperCenter;
+    ShrinkToFit(*card->relicNameText, kNameSmallestFontSize);
+    ShrinkToFit(*card->relicDetailText, kDetailSmallestFontSize);
     return root;
 }
 

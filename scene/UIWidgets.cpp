@@ -1,6 +1,8 @@
 #include "scene/UIWidgets.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -13,10 +15,16 @@
 namespace df {
 namespace {
 
-const Color kControlColor = Color::Hex(0x1c2a4a);
-const Color kFillColor = Color::Hex(0x4fd8ff);
-const Color kCheckColor = Color::Hex(0xffc94a);
-constexpr float kToggleBoxSize = 40;
+// Controls wear the art of the heads-up display: framed navy plates, a gold tick, the wave clock's bar.
+constexpr std::string_view kPanelArt = "Sprite/ui/panel";
+constexpr std::string_view kButtonArt = "Sprite/ui/buttonPlain";
+constexpr std::string_view kCheckArt = "Sprite/ui/iconCheck";
+constexpr std::string_view kTrackArt = "Sprite/ui/waveBarTrack";
+constexpr std::string_view kFillArt = "Sprite/ui/waveBar";
+const Color kLabelColor = Color::Hex(0xe6edf9);
+constexpr float kToggleBoxSize = 44;
+constexpr float kToggleGap = 18;  // between the box and its label
+constexpr float kFieldPadding = 20;
 
 GameObject* Place(std::string name, Transform& parent, UIPlace place) {
     GameObject* object = CreateUIObject(std::move(name), &parent);
@@ -32,11 +40,19 @@ Image* AddImage(GameObject& object, Color color) {
     return image;
 }
 
+// A sprite, nine-sliced when it has borders.
+Image* AddArt(GameObject& object, std::string_view path, Color tint = Color::white()) {
+    Image* image = AddImage(object, tint);
+    image->sprite = Resources::LoadSprite(std::string(path));
+    if (image->sprite && (image->sprite->borderLeft > 0 || image->sprite->borderTop > 0)) image->type = ImageType::sliced;
+    return image;
+}
+
 }  // namespace
 
 GameObject* BuildPanel(std::string name, Transform& parent, UIPlace place, Color color) {
     GameObject* panel = Place(std::move(name), parent, place);
-    AddImage(*panel, color);
+    AddArt(*panel, kPanelArt, Color{1, 1, 1, color.a});
     return panel;
 }
 
@@ -52,8 +68,8 @@ Text* BuildLabel(std::string name, Transform& parent, UIPlace place, std::string
 
 Button* BuildButton(std::string name, Transform& parent, UIPlace place, std::string_view textKey) {
     GameObject* object = Place(name, parent, place);
-    AddImage(*object, kControlColor);
-    BuildLabel(name + "Label", object->transform(), {{0, 0}, place.size}, textKey);
+    AddArt(*object, kButtonArt);
+    BuildLabel(name + "Label", object->transform(), {{0, 0}, place.size}, textKey)->color = kLabelColor;
     return object->AddComponent<Button>();
 }
 
@@ -63,22 +79,24 @@ Toggle* BuildToggle(std::string name, Transform& parent, UIPlace place, std::str
     AddImage(*object, Color::clear());
     const float boxX = (kToggleBoxSize - place.size.x) / 2;
     GameObject* box = Place(name + "Box", object->transform(), {{boxX, 0}, {kToggleBoxSize, kToggleBoxSize}});
-    AddImage(*box, kControlColor);
-    GameObject* check = Place(name + "Check", box->transform(), {{0, 0}, {kToggleBoxSize * 0.6f, kToggleBoxSize * 0.6f}});
+    AddArt(*box, kButtonArt);
+    GameObject* check = Place(name + "Check", box->transform(), {{0, 2}, {kToggleBoxSize * 0.7f, kToggleBoxSize * 0.7f}});
     auto* toggle = object->AddComponent<Toggle>();
-    toggle->graphic = AddImage(*check, kCheckColor);
+    toggle->graphic = AddArt(*check, kCheckArt);
     toggle->targetGraphic = box->GetComponent<Image>();
-    const float labelWidth = place.size.x - kToggleBoxSize * 1.5f;
-    BuildLabel(name + "Label", object->transform(), {{place.size.x / 2 - labelWidth / 2, 0}, {labelWidth, place.size.y}},
-               textKey);
+    const float labelWidth = place.size.x - kToggleBoxSize - kToggleGap;
+    Text* label = BuildLabel(name + "Label", object->transform(),
+                             {{place.size.x / 2 - labelWidth / 2, 0}, {labelWidth, place.size.y}}, textKey);
+    label->alignment = TextAnchor::MiddleLeft;
+    label->color = kLabelColor;
     return toggle;
 }
 
 Slider* BuildSlider(std::string name, Transform& parent, UIPlace place) {
     GameObject* object = Place(name, parent, place);
-    AddImage(*object, kControlColor);
+    AddArt(*object, kTrackArt);
     GameObject* fill = CreateUIObject(name + "Fill", &object->transform());
-    AddImage(*fill, kFillColor)->raycastTarget = false;
+    AddArt(*fill, kFillArt)->raycastTarget = false;
     RectTransform& fillRect = RectTransform::Of(*fill);
     fillRect.SetAnchors({0, 0}, {0, 1});
     fillRect.SetPivot({0, 0.5f});
@@ -90,9 +108,11 @@ Slider* BuildSlider(std::string name, Transform& parent, UIPlace place) {
 
 InputField* BuildInputField(std::string name, Transform& parent, UIPlace place) {
     GameObject* object = Place(name, parent, place);
-    AddImage(*object, kControlColor);
+    AddArt(*object, kButtonArt);
     auto* field = object->AddComponent<InputField>();
-    field->textComponent = BuildLabel(name + "Text", object->transform(), {{0, 0}, place.size}, {});
+    field->textComponent =
+            BuildLabel(name + "Text", object->transform(), {{0, 0}, place.size - Vec2{kFieldPadding, 0}}, {});
+    field->textComponent->color = kLabelColor;
     return field;
 }
 

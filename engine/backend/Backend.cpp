@@ -115,11 +115,14 @@ bool Backend::Frame(Scene& scene, float realSeconds) {
     if (requests.toggleOverlay) state_->overlay.visible = !state_->overlay.visible;
     window.UpdateViewport();
     state_->overlay.Measure(realSeconds);
-    scene.Tick(realSeconds, [&] {
-        state_->Draw(scene);
-        SDL_RenderPresent(window.renderer());
-    });
+    scene.Tick(realSeconds, [&] { Present(); });
     return !Application::quitRequested;
+}
+
+void Backend::Present() {
+    if (!state_) return;
+    if (Scene* scene = Scene::current()) state_->Draw(*scene);
+    SDL_RenderPresent(state_->window.renderer());
 }
 
 void Backend::Run() {

@@ -6,7 +6,8 @@
 //   BuildMainScene(scene);
 //   backend.Run();                          // ticks Scene::current() until Application::Quit()
 //
-//   Screenshots: Open({.offscreen = true, .software = true}), build, RenderFrames(scene, n), SaveScreenshot(file).
+//   Screenshots: Open({.offscreen = true, .software = true}), build, RenderFrames(scene, n), SaveScreenshot(file);
+//   or tick the scene yourself with Present as its render step, then SaveScreenshot(file).
 #pragma once
 #include <memory>
 #include <string>
@@ -45,6 +46,8 @@ public:
     bool Frame(Scene& scene, float realSeconds);
     // Frames of a fixed length, as a screenshot run wants them.
     void RenderFrames(Scene& scene, int frames, float secondsPerFrame = 1.0f / 60.0f);
+    // Draws the frame's draw list and shows it: the render step of a frame ticked by someone else.
+    void Present();
     // Draws the last frame again and writes it as a PNG; false (logged) when that fails.
     bool SaveScreenshot(const std::string& file);
 

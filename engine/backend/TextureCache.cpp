@@ -65,7 +65,8 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Release(Entry& e) {
-    if (e.source.texture && !e.inAtlas) SDL_DestroyTexture(e.source.texture);
+    // Not at once: a batch of this frame that is still to be drawn may use it.
+    if (e.source.texture && !e.inAtlas) retired_.push_back(e.source.texture);
     e.source = {};
     e.inAtlas = false;
 }

@@ -66,7 +66,7 @@ private:
     int pageSide_ = 2048;
     std::vector<Entry> entries_;
     std::vector<Page> pages_;
-    std::vector<SDL_Texture*> retired_;  // pages given up during a frame
+    std::vector<SDL_Texture*> retired_;  // pages and textures given up during a frame
     SDL_Texture* white_ = nullptr;
 };
 

@@ -121,6 +121,45 @@ TEST_F(SubmitTest, SmallSpritesShareAnAtlasPageSoFollowingBatchesAreOneCall) {
     EXPECT_EQ(big.uv, (RectF{0, 0, 1, 1}));
 }
 
+TEST_F(SubmitTest, ASpriteDrawnSmallThenLargeInOneFrameKeepsItsFirstRasterForTheFirstBatch) {
+    // The second batch (another blend, so a batch of its own) draws the large sprite bigger: the
+    // first raster must outlive the first batch, which is drawn only once the second is looked up.
+    const TextureId ground = TextureRegistry::ForFile((TestAssetsDir() / "Sprite/space/planetGround.svg").string());
+    list.SetState(ground, BlendMode::alpha);
+    list.AddQuad({{10, 10}, {90, 10}, {90, 90}, {10, 90}}, {0, 0, 1, 1}, Color::white(), 1);
+    list.SetState(ground, BlendMode::additive);
+    list.AddQuad({{110, 10}, {190, 10}, {190, 90}, {110, 90}}, {0, 0, 1, 1}, Color::white(), 4);
+    const Image image = Draw();
+    const auto lit = [](Pixel p) { return p.r + p.g + p.b > 60; };
+    EXPECT_GT(image.Count(10, 10, 90, 90, lit), 3000);
+    EXPECT_GT(image.Count(110, 10, 190, 90, lit), 3000);
+}
+
+TEST_F(SubmitTest, ALargeSlantedSpriteReachingFarOffTheViewDrawsWhole) {
+    // The planet ground under a shaking camera: SDL's software filler alone reads far outside the
+    // texture for a triangle this large and crashes.
+    const TextureId ground = TextureRegistry::ForFile((TestAssetsDir() / "Sprite/space/planetGround.svg").string());
+    list.SetState(ground, BlendMode::alpha);
+    list.AddQuad({{-118.6f, -1015.7f}, {2041.4f, -1012.5f}, {2040.1f, 169.4f}, {-119.9f, 166.2f}}, {0, 0, 1, 1},
+                 Color::white(), 1.35f);
+    const Image image = Draw();
+    const auto lit = [](Pixel p) { return p.r + p.g + p.b > 60; };
+    EXPECT_EQ(image.Count(0, 0, kWidth, 160, lit), kWidth * 160) << "no cracks between the cut pieces";
+    EXPECT_EQ(image.Count(0, 172, kWidth, kHeight, lit), 0);
+}
+
+TEST_F(SubmitTest, TilesThatMeetOffTheGridShowNoSeam) {
+    // Each tile starts and ends between pixels; cut down on its own, the first would end a pixel short.
+    const TextureId ground = TextureRegistry::ForFile((TestAssetsDir() / "Sprite/space/planetGround.svg").string());
+    list.SetState(ground, BlendMode::alpha);
+    constexpr float kTile = 100.3f;
+    for (const float x : {10.8f, 10.8f + kTile, 10.8f + 2 * kTile})
+        list.AddQuad({{x, 10.3f}, {x + kTile, 10.3f}, {x + kTile, 90.7f}, {x, 90.7f}}, {0, 0, 1, 1}, Color::white());
+    const Image image = Draw();
+    const auto lit = [](Pixel p) { return p.r + p.g + p.b > 60; };
+    EXPECT_EQ(image.Count(12, 12, 310, 89, lit), (310 - 12) * (89 - 12));
+}
+
 TEST_F(SubmitTest, AMissingTextureIsLoggedOnceAndDrawsPlain) {
     const TextureId missing = TextureRegistry::ForFile("no-such-folder/missing.svg");
     list.SetState(missing, BlendMode::alpha);
