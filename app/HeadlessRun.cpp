@@ -1,8 +1,6 @@
 #include "app/HeadlessRun.h"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -15,14 +13,6 @@
 
 namespace df {
 namespace {
-
-std::optional<InputScript> LoadScript(const std::string& file) {
-    if (file.empty()) return InputScript{};
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return InputScript::Parse(text.str());
-}
 
 void RegisterEngineSection(const InputScript& script, double wallSeconds) {
     StateDump::Register("engine", [&script, wallSeconds] {
@@ -49,7 +39,7 @@ void RegisterEngineSection(const InputScript& script, double wallSeconds) {
 }  // namespace
 
 int RunHeadless(const CommandLine& options) {
-    auto script = LoadScript(options.script);
+    auto script = options.script.empty() ? std::optional<InputScript>(InputScript{}) : InputScript::Load(options.script);
     if (!script) return 2;
     AudioDevice::Install(std::make_unique<NullAudioDevice>());
     Graphics::enabled = false;  // nothing is shown, so no draw list is built

@@ -1,8 +1,6 @@
 #include "app/WindowedRun.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/backend/Backend.h"
 #include "engine/core/SceneManager.h"
@@ -31,13 +29,6 @@ BackendOptions ScreenshotSetup() {
     return setup;
 }
 
-std::optional<InputScript> LoadScript(const std::string& file) {
-    std::ifstream in(file);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return InputScript::Parse(text.str());
-}
-
 // The headless run's loop, frame for frame, with the script fed by real time; only the last frames
 // build and show a picture.
 void PlayTimed(Backend& backend, InputScript& script, const CommandLine& options) {
@@ -57,7 +48,7 @@ int Screenshot(Backend& backend, const CommandLine& options) {
     if (options.script.empty()) {
         backend.RenderFrames(*SceneManager::activeScene(), options.frames);
     } else {
-        auto script = LoadScript(options.script);
+        auto script = InputScript::Load(options.script);
         if (!script) return 2;
         PlayTimed(backend, *script, options);
         Logf("screenshot: {} frames, {:.1f} s of game", Time::frameCount, Time::unscaledTime());

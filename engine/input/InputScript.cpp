@@ -1,6 +1,7 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "engine/core/Scene.h"
@@ -112,6 +113,17 @@ void InputScript::Feed(float now, Scene& scene) {
             }
         }
     }
+}
+
+std::optional<InputScript> InputScript::Load(const std::string& file) {
+    std::ifstream in(file);
+    if (!in) {
+        LogErrorf("cannot read the input script \"{}\"", file);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str());
 }
 
 }  // namespace df

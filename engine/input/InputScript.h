@@ -35,6 +35,8 @@ class InputScript {
 public:
     // None when a line cannot be read; the reason is logged with its line number.
     static std::optional<InputScript> Parse(std::string_view text);
+    // The same for a file; an unreadable file is logged and gives none too.
+    static std::optional<InputScript> Load(const std::string& file);
 
     // Feeds every event due by unscaledSeconds into Input.
     void Feed(float unscaledSeconds, Scene& scene);

@@ -54,10 +54,12 @@ TEST_F(Executable, HeadlessRunWritesTheDumpAndReplaysBySeed) {
     EXPECT_EQ(a, b) << "the same seed and input must give the same state";
 }
 
-TEST_F(Executable, ABadScriptStopsTheRunWithTheLineNumber) {
+TEST_F(Executable, ABadOrMissingScriptStopsTheRunAndSaysWhy) {
     std::ofstream(dir / "bad.txt") << "0.5 key Tab\n1.0 jump now\n";
     EXPECT_EQ(Run("--headless --seconds 1 --script " + (dir / "bad.txt").string()), 2);
     EXPECT_NE(Output().find("line 2"), std::string::npos) << Output();
+    EXPECT_NE(Run("--headless --seconds 1 --script " + (dir / "missing.txt").string()), 0);
+    EXPECT_NE(Output().find("missing.txt"), std::string::npos) << Output();
 }
 
 }  // namespace
