@@ -7,6 +7,7 @@
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
+#include "flow/StarsRoot.h"
 
 namespace df {
 namespace {
@@ -28,6 +29,14 @@ void Star::Update() {
     if (a > kFullyLitAbove) a = 1;
     lightStrength = a;
     if (starSprite) starSprite->color = Color::white().WithAlpha(Mathf::Clamp01(a));
+    Streak();
+}
+
+// The field moves along its x axis; the sprite sits on its own child, so the star's size stays.
+void Star::Streak() {
+    if (!starSprite || streakPerSpeed <= 0) return;
+    const float speed = StarsRoot::instance ? std::abs(StarsRoot::instance->speed) : 0;
+    starSprite->transform().SetLocalScale({1 + speed * streakPerSpeed, 1, 1});
 }
 
 }  // namespace df

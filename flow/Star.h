@@ -1,4 +1,5 @@
-// One star of the field: it twinkles on scaled time, fully lit while its cosine is above one half.
+// One star of the field: it twinkles on scaled time, fully lit while its cosine is above one half,
+// and draws out into a streak along the field's motion as the field speeds up.
 #pragma once
 #include "engine/core/Component.h"
 
@@ -12,9 +13,14 @@ public:
     float shainingSpeed = 0;
     SpriteRenderer* starSprite = nullptr;  // found under the star
     float offset = 0;
+    float streakPerSpeed = 0;  // the sprite's extra length, in its widths, per unit of the field's speed
+
 
     void Awake() override;
     void Update() override;
+
+private:
+    void Streak();
 };
 
 }  // namespace df

@@ -19,7 +19,9 @@
 #include "flow/TimeManager.h"
 #include "progression/CoinsManager.h"
 #include "scene/HudArt.h"
+#include "scene/ProgressionPanels.h"
 #include "scene/UIWidgets.h"
+#include "text/DialoguePanel.h"
 #include "waves/SettleMentPanel.h"
 #include "waves/WaveDataSettleMentContainer.h"
 #include "weapons/WeaponDamageSettlementManager.h"
@@ -87,7 +89,8 @@ constexpr Column kGoldFromMineColumn{"goldFromMine", 330, 170, kGoldColor};
 constexpr Column kDiamondFromMineColumn{"diamondFromMine", 480, 150, kDiamondColor};
 constexpr std::array kColumns{kWaveColumn, kMonstersColumn, kGoldFromMonsterColumn, kGoldFromMineColumn,
                               kDiamondFromMineColumn};
-constexpr Vec2 kIconSize{40, 40};
+// Icons sit an icon's width apart, from the monsters column's left edge.
+constexpr Vec2 kIconSize{WaveDataSettleMentContainer::kIconStep, WaveDataSettleMentContainer::kIconStep};
 constexpr float kFirstIconX = kMonstersColumn.x - kMonstersColumn.width / 2 + kIconSize.x / 2;
 
 // The game-over panel.
@@ -213,7 +216,11 @@ MainCanvas* BuildHudObjects(Transform& canvas) {
     auto* mainCanvas = canvas.gameObject().AddComponent<MainCanvas>();
     mainCanvas->wavePanel = ObjectOf<TimeManager>(canvas);
     mainCanvas->gameSpeedPanel = ObjectOf<GameSpeedManager>(canvas);
-    mainCanvas->coinsManager = ObjectOf<CoinsManager>(canvas);
+    if (const auto* wallet = canvas.gameObject().GetComponentInChildren<CoinsManager>(true)) {
+        // The counts keep running while hidden; the canvas shows them once the opening is over.
+        mainCanvas->coinsManager = WalletDisplay(*wallet);
+        if (mainCanvas->coinsManager) mainCanvas->coinsManager->SetActive(false);
+    }
     mainCanvas->weaponDamageSliderManager = ObjectOf<WeaponDamageSettlementManager>(canvas);
     mainCanvas->optionPanel = canvas.gameObject().GetComponentInChildren<OptionPanel>(true);
 
@@ -222,7 +229,9 @@ MainCanvas* BuildHudObjects(Transform& canvas) {
             ->onClick.AddListener([mainCanvas] { mainCanvas->OptionsButtonClick(); });
     mainCanvas->settleMentPanel = &BuildReport(canvas)->gameObject();
     mainCanvas->gameOverPanel = BuildGameOver(canvas);
-    // Drawn last, so the options panel covers the report and the buttons.
+    // The bubbles talk over the report and the game-over panel; the options panel covers everything.
+    if (auto* dialogues = canvas.gameObject().GetComponentInChildren<DialoguePanel>(true))
+        dialogues->transform().SetAsLastSibling();
     if (mainCanvas->optionPanel) mainCanvas->optionPanel->transform().SetAsLastSibling();
     return mainCanvas;
 }

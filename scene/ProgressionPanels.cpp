@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -16,6 +17,7 @@
 #include "progression/DataTestPanel.h"
 #include "progression/EmptyDataPanel.h"
 #include "progression/OptionsManager.h"
+#include "scene/HudArt.h"
 #include "scene/UIWidgets.h"
 
 namespace df {
@@ -23,13 +25,22 @@ namespace {
 
 const Color kPanelColor = Color::Hex(0x0b1430, 0.94f);
 
-// Wallet, top left of the screen.
-constexpr UIPlace kGoldText{{-760, 500}, {320, 48}};
-constexpr UIPlace kDiamondText{{-760, 450}, {320, 48}};
+// Wallet, top left of the screen: one row right of the tree's roots, so neither the topmost root
+// nor the round report's top edge covers it.
+constexpr std::string_view kWalletDisplayName = "WalletDisplay";
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kWalletCorner{244, 10};  // of the plate's top-left, from the screen's
+constexpr Vec2 kWalletSize{460, 56};
+constexpr Vec2 kWalletIconSize{40, 40};
+constexpr float kWalletInset = 10, kWalletIconGap = 8, kWalletGoldWidth = 130;
+constexpr int kWalletFontSize = 34;
+const Color kWalletPlate = Color::Hex(0xffffff, 0.8f);
+const Color kGoldColor = Color::Hex(0xffd45a);
+const Color kDiamondColor = Color::Hex(0x4fe3ff);
 
 // Options panel, in the middle; rows from the top.
 constexpr UIPlace kOptionsPanel{{0, 0}, {720, 860}};
-constexpr float kRowWidth = 560, kRowHeight = 56, kFirstRowY = 340, kRowStep = 66;
+constexpr float kRowWidth = 560, kRowHeight = 56, kFirstRowY = 306, kRowStep = 66;  // the title clear of the close button
 constexpr float kVolumeMin = 0, kVolumeMax = 1;
 constexpr float kViewRangeMin = 0.75f, kViewRangeMax = 1.5f;
 constexpr float kLanguageButtonWidth = 176;
@@ -65,15 +76,40 @@ Slider* BindSlider(Transform& panel, int row, std::string_view textKey, float lo
     return slider;
 }
 
+// One count of the wallet from left on the plate: the currency's icon, then the number in its colour.
+Text* WalletCount(const std::string& currency, Transform& display, float left, float width, std::string_view icon,
+                  Color color) {
+    const Vec2 iconCentre{left + kWalletIconSize.x / 2, 0};
+    HudImage(*HudChild(currency + "Icon", display, {0, 0.5f}, iconCentre, kWalletIconSize), icon);
+    const float textLeft = left + kWalletIconSize.x + kWalletIconGap;
+    GameObject* area = HudChild(currency + "Count", display, {0, 0.5f}, {textLeft + width / 2, 0},
+                                {width, kWalletSize.y});
+    Text* text = HudLabel(currency + "CountText", area->transform(), kWalletFontSize, TextAnchor::MiddleLeft, color);
+    text->bold = true;
+    return text;
+}
+
 }  // namespace
 
 CoinsManager* BuildWalletDisplay(Transform& canvas) {
     GameObject* wallet = CreateUIObject("CoinsManager", &canvas);
     RectTransform::Of(*wallet).FillParent();
     auto* coins = wallet->AddComponent<CoinsManager>();
-    coins->goldCountText = BuildLabel("goldCountText", wallet->transform(), kGoldText, {}, 36);
-    coins->diamondCountText = BuildLabel("diamondCountText", wallet->transform(), kDiamondText, {}, 36);
+    const Vec2 centre{kWalletCorner.x + kWalletSize.x / 2, -(kWalletCorner.y + kWalletSize.y / 2)};
+    GameObject* display = HudChild(std::string(kWalletDisplayName), wallet->transform(), kTopLeft, centre, kWalletSize);
+    HudImage(*display, "panel", kWalletPlate);
+    const float diamondLeft = kWalletInset + kWalletIconSize.x + kWalletIconGap + kWalletGoldWidth;
+    const float diamondWidth = kWalletSize.x - diamondLeft - kWalletIconSize.x - kWalletIconGap - kWalletInset;
+    coins->goldCountText =
+        WalletCount("gold", display->transform(), kWalletInset, kWalletGoldWidth, "iconGold", kGoldColor);
+    coins->diamondCountText =
+        WalletCount("diamond", display->transform(), diamondLeft, diamondWidth, "iconDiamond", kDiamondColor);
     return coins;
+}
+
+GameObject* WalletDisplay(const CoinsManager& wallet) {
+    Transform* display = wallet.transform().Find(kWalletDisplayName);
+    return display ? &display->gameObject() : nullptr;
 }
 
 OptionsManager* BuildOptionsPanel(Transform& canvas) {

@@ -6,10 +6,13 @@ namespace df {
 
 class CoinsManager;
 class DataTestPanel;
+class GameObject;
 class OptionsManager;
 class Transform;
 
 CoinsManager* BuildWalletDisplay(Transform& canvas);
+// The icons and counts of a wallet built above: the object the main canvas shows after the opening.
+GameObject* WalletDisplay(const CoinsManager& wallet);
 // The options panel object carries the OptionPanel and the OptionsManager; the wipe dialog opens
 // beside it under canvas.
 OptionsManager* BuildOptionsPanel(Transform& canvas);

@@ -62,7 +62,7 @@ const Color kPointTemporary = Color::Hex(0xffd45a);
 // Text, in font pixels at a tenth of characterSize units each.
 constexpr int kNodeFontSize = 24;
 constexpr int kRootFontSize = 26;
-constexpr int kPriceFontSize = 24;
+constexpr int kPriceFontSize = 22;
 constexpr float kCharacterSize = 0.1f;
 const Color kTextColor = Color::Hex(0xe6edf9);
 const Color kPriceColor = Color::Hex(0xffe9a8);
@@ -71,9 +71,10 @@ constexpr int kBackdropOrder = 90;
 constexpr int kLineOrder = 99;
 constexpr int kTabOrder = 100;
 
-// Price tag pieces, in the tag's units.
-constexpr Vec3 kPriceIconPosition{-0.33f, 0, 0};
-constexpr Vec3 kPriceTextPosition{0.12f, 0, 0};
+// Price tag pieces, in the tag's units: the price is centred in the face right of the icon, which
+// holds six digits.
+constexpr Vec3 kPriceIconPosition{-0.44f, 0, 0};
+constexpr Vec3 kPriceTextPosition{0.14f, 0, 0};
 constexpr float kPriceIconScale = 0.55f;
 
 // The heads-up button at the bottom of the screen, in canvas units, right of the open tree's

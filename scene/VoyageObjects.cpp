@@ -50,6 +50,7 @@ constexpr float kShipButtonIconShare = 0.6f;
 constexpr int kStarCount = 80;
 constexpr float kStarBandHalfWidth = 25, kStarBandHalfHeight = 7.5f;
 constexpr float kSmallestStar = 0.5f, kLargestStar = 1.6f;
+constexpr float kStarStreakPerSpeed = 0.15f;  // a star at full sailing speed is a streak some eight widths long
 
 // Child ship: its click area, nozzle and braking flames.
 constexpr Vec2 kShipClickArea{0.9f, 1.1f};
@@ -125,7 +126,7 @@ void BuildStars(Scene& scene, Transform& spaceRoot, GameObject* motherShipFlame)
                                             Random::Range(-kStarBandHalfHeight, kStarBandHalfHeight), 0});
         star->transform().SetLocalScale(Random::Range(kSmallestStar, kLargestStar));
         AddSprite(scene, star->transform(), "space/star", kStarOrder)->blend = BlendMode::additive;
-        star->AddComponent<Star>();
+        star->AddComponent<Star>()->streakPerSpeed = kStarStreakPerSpeed;
     }
     auto* stars = object->AddComponent<StarsRoot>();
     stars->thisStarState = StarsRoot::starsState::stop;  // the opening switches it to moving

@@ -1,0 +1,102 @@
+// Where the game's scene puts its heads-up pieces: the wallet only once the opening is over, the
+// dialogue bubbles over the end-of-round panels, and the stars drawn out as the field speeds up.
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "flow/GameOverPanel.h"
+#include "flow/MainCanvas.h"
+#include "flow/OptionPanel.h"
+#include "flow/SpaceRoot.h"
+#include "flow/Star.h"
+#include "flow/StarsRoot.h"
+#include "progression/CoinsManager.h"
+#include "scene/MainScene.h"
+#include "tests/progression/ProgressionSceneTest.h"
+#include "text/DialoguePanel.h"
+#include "waves/SettleMentPanel.h"
+
+namespace df {
+namespace {
+
+class MainScenePlacementTest : public test::ProgressionSceneTest {
+protected:
+    void SetUp() override {
+        ProgressionSceneTest::SetUp();
+        scene.reset();
+        SceneManager::Register("main-placement-test", BuildMainScene);
+        ASSERT_TRUE(SceneManager::LoadNow("main-placement-test"));
+        for (int i = 0; i < 10; ++i) SceneManager::Tick(kFrame);
+        ASSERT_NE(MainCanvas::instance, nullptr);
+    }
+    void TearDown() override {
+        SceneManager::Unload();
+        ProgressionSceneTest::TearDown();
+    }
+    static int Order(const Component& component) { return component.transform().GetSiblingIndex(); }
+};
+
+TEST_F(MainScenePlacementTest, TheWalletIsHiddenDuringTheOpeningButKeepsCountingAndShowsWhenItEnds) {
+    GameObject* display = MainCanvas::instance->coinsManager;
+    ASSERT_NE(display, nullptr);
+    ASSERT_NE(CoinsManager::instance, nullptr);
+    EXPECT_FALSE(display->activeInHierarchy()) << "a first start plays the opening";
+    CoinsManager::instance->AddTestDiamondPermanent(4);
+    ASSERT_NE(SpaceRoot::instance, nullptr);
+    SpaceRoot::instance->OpeningDialogueOverAndActiveStartButton();
+    SceneManager::Tick(kFrame);
+    EXPECT_TRUE(display->activeInHierarchy());
+    EXPECT_EQ(CoinsManager::instance->diamondCountText->text, "0(4)");
+}
+
+TEST_F(MainScenePlacementTest, TheBubblesAreDrawnOverTheReportAndTheGameOverPanelButUnderTheOptions) {
+    ASSERT_TRUE(DialoguePanel::instance && SettleMentPanel::instance && GameOverPanel::instance &&
+                OptionPanel::instance);
+    const int bubbles = Order(*DialoguePanel::instance);
+    EXPECT_GT(bubbles, Order(*SettleMentPanel::instance));
+    EXPECT_GT(bubbles, Order(*GameOverPanel::instance));
+    EXPECT_LT(bubbles, Order(*OptionPanel::instance));
+}
+
+class StarStreakTest : public test::ProgressionSceneTest {
+protected:
+    void SetUp() override {
+        ProgressionSceneTest::SetUp();
+        GameObject* field = scene->CreateGameObject("StarsRoot");
+        GameObject* starObject = scene->CreateGameObject("Star", &field->transform());
+        starObject->transform().SetLocalScale(1.3f);
+        sprite = scene->CreateGameObject("sprite", &starObject->transform())->AddComponent<SpriteRenderer>();
+        star = starObject->AddComponent<Star>();
+        star->streakPerSpeed = 0.1f;
+        stars = field->AddComponent<StarsRoot>();
+        stars->thisStarState = StarsRoot::starsState::stop;
+        scene->Tick(kFrame);
+    }
+    Vec3 SpriteScaleAt(float speed) {
+        stars->speed = speed;
+        scene->Tick(kFrame);
+        return sprite->transform().localScale();
+    }
+    SpriteRenderer* sprite = nullptr;
+    Star* star = nullptr;
+    StarsRoot* stars = nullptr;
+};
+
+TEST_F(StarStreakTest, AStillFieldKeepsRoundStarsAndAFasterOneDrawsThemLongerAlongItsMotionOnly) {
+    EXPECT_EQ(SpriteScaleAt(0), (Vec3{1, 1, 1}));
+    const Vec3 slow = SpriteScaleAt(10), fast = SpriteScaleAt(40);
+    EXPECT_GT(slow.x, 1);
+    EXPECT_GT(fast.x, slow.x);
+    EXPECT_EQ(fast.y, 1);
+    EXPECT_FLOAT_EQ(star->transform().localScale().x, 1.3f) << "the star keeps its own size";
+    EXPECT_EQ(SpriteScaleAt(0), (Vec3{1, 1, 1})) << "back to a point when the field stops";
+}
+
+TEST_F(StarStreakTest, WithoutAStreakSettingTheSpriteIsLeftAlone) {
+    star->streakPerSpeed = 0;
+    EXPECT_EQ(SpriteScaleAt(40), (Vec3{1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace df
