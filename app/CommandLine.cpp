@@ -5,6 +5,27 @@
 #include <CLI/CLI.hpp>
 
 namespace df {
+namespace {
+
+void AddSimCommand(CLI::App& app, SimOptions& sim) {
+    CLI::App* command = app.add_subcommand("sim", "Play the main scene headless with a bot and report every run");
+    command->fallthrough();  // --seed, --data-dir and --frame-step may follow "sim"
+    command->add_option("--policy", sim.policy, "How the bot spends")->check(CLI::IsMember({"greedy", "planner"}));
+    command->add_option("--until", sim.until, "Stop at the purchase of setSail, after --runs runs, or at --max-hours")
+            ->check(CLI::IsMember({"setSail", "runs", "time"}));
+    command->add_option("--runs", sim.runs, "Runs to play with --until runs")->check(CLI::PositiveNumber);
+    command->add_option("--max-hours", sim.maxGameHours, "Game time at x1 after which the simulation stops")
+            ->check(CLI::PositiveNumber);
+    command->add_option("--speed", sim.speed, "Game speed the bot picks with Tab")->check(CLI::IsMember({1, 2, 4}));
+    command->add_option("--return-life", sim.returnLifeShare, "Launch back once the base's life is below this share")
+            ->check(CLI::Range(0.0f, 1.0f));
+    command->add_option("--return-after-waves", sim.returnAfterWaves, "Launch back after this many waves (0: never)")
+            ->check(CLI::NonNegativeNumber);
+    command->add_option("--out", sim.out, "Folder for runs.csv, purchases.csv, summary.txt and chart.png");
+    command->add_option("--skip", sim.skip, "Stat keys the bot never buys, e.g. miningIgnoreMonster");
+}
+
+}  // namespace
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
     CommandLine options;
@@ -23,6 +44,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--platform", options.platform, "Framing and hint wording")->check(CLI::IsMember({"desktop", "android"}));
     app.add_option("--scene", options.scene, "Scene to play (main, demo, or a test scene)");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+    AddSimCommand(app, options.sim);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -30,6 +52,11 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
         return std::nullopt;
     }
     options.seedGiven = app.count("--seed") > 0;
+    options.simulate = app.got_subcommand("sim");
+    if (options.simulate && !options.seedGiven) {
+        options.seed = 1;  // a simulation replays by default
+        options.seedGiven = true;
+    }
     exitCode = 0;
     return options;
 }

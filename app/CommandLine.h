@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "sim/SimOptions.h"
+
 namespace df {
 
 struct CommandLine {
@@ -21,6 +23,8 @@ struct CommandLine {
     std::string platform = "desktop";
     std::string scene = "main";
     bool fullscreen = false;
+    bool simulate = false;  // the "sim" subcommand
+    SimOptions sim;
 };
 
 // None when the program should stop: after --help or --version (exitCode 0) or a bad option (exitCode 2).

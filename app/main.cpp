@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/SimRun.h"
 #include "app/WindowedRun.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (options->simulate) return RunSim(*options);
     if (options->headless) return RunHeadless(*options);
     return RunWithBackend(*options);
 }

@@ -1,0 +1,95 @@
+#include "app/SimRun.h"
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <unistd.h>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Log.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/time/Time.h"
+#include "progression/CoinsManager.h"
+#include "progression/DataManager.h"
+#include "sim/SimBot.h"
+#include "sim/SimReport.h"
+
+namespace df {
+namespace {
+
+double GameSeconds() { return double(Time::scaledTicks) / double(kTicksPerSecond); }
+
+// Saves live in a folder of their own, so every simulation starts a new game.
+struct DataFolder {
+    std::filesystem::path path;
+    bool temporary = false;
+
+    explicit DataFolder(const CommandLine& options) {
+        namespace fs = std::filesystem;
+        if (!options.dataDir.empty()) {
+            path = options.dataDir;
+            return;
+        }
+        path = fs::temp_directory_path() / ("deepfield-sim-" + std::to_string(::getpid()));
+        std::error_code error;
+        fs::remove_all(path, error);
+        temporary = true;
+        Application::SetPersistentDataPath(path.string());
+    }
+    ~DataFolder() {
+        std::error_code error;
+        if (temporary) std::filesystem::remove_all(path, error);
+    }
+};
+
+bool Done(const SimOptions& sim, const SimBot& bot) {
+    if (bot.setSail() || GameSeconds() >= sim.maxGameHours * 3600) return true;
+    return sim.until == "runs" && int(bot.runs().size()) >= sim.runs && !bot.inRun();
+}
+
+}  // namespace
+
+int RunSim(const CommandLine& options) {
+    const SimOptions& sim = options.sim;
+    auto policy = SimPolicy::Make(sim.policy);
+    if (!policy) {
+        LogErrorf("sim: no policy \"{}\" (greedy, planner)", sim.policy);
+        return 2;
+    }
+    for (const std::string& key : sim.skip)
+        if (DataManager::getPriceByString(key) == 0) LogWarningf("sim: --skip {}: no such stat key; nothing is skipped for it", key);
+    const DataFolder data(options);
+    AudioDevice::Install(std::make_unique<NullAudioDevice>());
+    Graphics::enabled = false;
+    if (!SceneManager::LoadNow("main")) return 2;
+
+    SimBot bot(sim, std::move(policy));
+    const auto wallStart = std::chrono::steady_clock::now();
+    while (!Done(sim, bot) && !Application::quitRequested) {
+        bot.Act(*SceneManager::activeScene());
+        SceneManager::Tick(options.frameStep);
+        bot.Observe();
+        if (auto* device = dynamic_cast<NullAudioDevice*>(&AudioDevice::current())) device->played.clear();
+    }
+    bot.EndOpenRun("budget");
+
+    SimResult result;
+    result.policy = sim.policy;
+    result.seed = options.seed;
+    result.runs = bot.runs();
+    result.purchases = bot.purchases();
+    result.setSail = bot.setSail();
+    result.setSailSeconds = bot.setSailSeconds();
+    result.gameSeconds = GameSeconds();
+    if (CoinsManager::instance) result.diamondsInventory = CoinsManager::instance->diamondsInventoryCount;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    Logf("sim: {} frames, {:.2f} h of game in {:.1f} s", Time::frameCount, result.gameSeconds / 3600, wall);
+    std::cout << SimReport::Summary(result) << std::flush;
+    const bool written = SimReport::Write(sim.out, result);
+    SceneManager::Unload();
+    return written ? 0 : 1;
+}
+
+}  // namespace df
