@@ -60,6 +60,8 @@ int RunSim(const CommandLine& options) {
     }
     for (const std::string& key : sim.skip)
         if (DataManager::getPriceByString(key) == 0) LogWarningf("sim: --skip {}: no such stat key; nothing is skipped for it", key);
+    // Developer lines of a game of many hours would bury the summary.
+    LogBuffer::SetEchoLevel(LogLevel::warning);
     const DataFolder data(options);
     AudioDevice::Install(std::make_unique<NullAudioDevice>());
     Graphics::enabled = false;
@@ -85,7 +87,7 @@ int RunSim(const CommandLine& options) {
     result.gameSeconds = GameSeconds();
     if (CoinsManager::instance) result.diamondsInventory = CoinsManager::instance->diamondsInventoryCount;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    Logf("sim: {} frames, {:.2f} h of game in {:.1f} s", Time::frameCount, result.gameSeconds / 3600, wall);
+    std::cout << fmt::format("sim: {} frames, {:.2f} h of game in {:.1f} s\n", Time::frameCount, result.gameSeconds / 3600, wall);
     std::cout << SimReport::Summary(result) << std::flush;
     const bool written = SimReport::Write(sim.out, result);
     SceneManager::Unload();

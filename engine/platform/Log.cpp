@@ -6,12 +6,13 @@ namespace df {
 namespace {
 std::vector<LogLine> lines;
 bool echo = true;
+LogLevel echoFrom = LogLevel::info;
 constexpr size_t kMaxLines = 10000;  // a runaway logger must not eat memory
 
 void Write(LogLevel level, std::string_view text) {
     if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
     lines.push_back({level, std::string(text)});
-    if (!echo) return;
+    if (!echo || level < echoFrom) return;
     const char* prefix = level == LogLevel::error ? "error: " : level == LogLevel::warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
 }
@@ -30,5 +31,6 @@ bool Contains(std::string_view fragment) {
     return false;
 }
 void SetEcho(bool on) { echo = on; }
+void SetEchoLevel(LogLevel lowest) { echoFrom = lowest; }
 }  // namespace LogBuffer
 }  // namespace df

@@ -39,6 +39,8 @@ void Clear();
 bool Contains(std::string_view fragment);
 // Tests silence stderr so expected warnings do not flood their output.
 void SetEcho(bool echo);
+// Only lines of this level and above reach stderr; all are kept.
+void SetEchoLevel(LogLevel lowest);
 }  // namespace LogBuffer
 
 }  // namespace df
