@@ -82,8 +82,8 @@ TEST_F(HudRulesTest, TheLaunchBackButtonShowsAndPulsesOnlyBetweenWaves) {
         low = std::min(low, s);
         high = std::max(high, s);
     }
-    EXPECT_NEAR(low, 1 - LunchButton::kPulse, 0.005f);
-    EXPECT_NEAR(high, 1 + LunchButton::kPulse, 0.005f);
+    EXPECT_NEAR(low, 0.95f, 0.005f);
+    EXPECT_NEAR(high, 1.05f, 0.005f);
 
     LunchButton::instance->HideButton();  // the next wave began
     Frames(1);

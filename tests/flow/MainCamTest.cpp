@@ -34,10 +34,11 @@ TEST_F(MainCamTest, SizesScaleWithTheViewRangeAndAndroidFramesTighter) {
     OptionsManager::viewRangeValue = 1;
     const float plantDesktop = MainCam::plantCamSize(), shipDesktop = MainCam::motherShipCamSize();
     EXPECT_FLOAT_EQ(plantDesktop, DataManager::gunRangeValueCurrent()) << "the whole gun range fits";
+    EXPECT_FLOAT_EQ(shipDesktop, 6.65f);
     Application::platform = RuntimePlatform::android;
     const float plantAndroid = MainCam::plantCamSize(), shipAndroid = MainCam::motherShipCamSize();
     EXPECT_FLOAT_EQ(plantDesktop - plantAndroid, 0.5f);
-    EXPECT_LT(shipAndroid, shipDesktop);
+    EXPECT_FLOAT_EQ(shipAndroid, 5.5f);
 
     for (Case c : {Case{RuntimePlatform::desktop, 1.5f}, Case{RuntimePlatform::android, 2}}) {
         SCOPED_TRACE(c.viewRange);
@@ -53,7 +54,7 @@ TEST_F(MainCamTest, TreeRootKeepsItsScreenSizeOnThePlanetAndIsOneInSpace) {
     Build();
     Frames(1);
     cam->ShowBattleField();
-    EXPECT_FLOAT_EQ(treeRoot->transform().localScale().x * MainCam::motherShipCamSize(), MainCam::plantCamSize());
+    EXPECT_FLOAT_EQ(treeRoot->transform().localScale().x, DataManager::gunRangeValueCurrent() / 6.65f);
     SettleZoom();
     EXPECT_FLOAT_EQ(camera->orthographicSize, MainCam::plantCamSize());
 

@@ -121,7 +121,7 @@ TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows
     EXPECT_EQ(first->diamondFromMineCountText->text, "4");
     EXPECT_EQ(second->waveIndexText->text, "2");
     EXPECT_EQ(second->goldFromMonsterCountText->text, "200");
-    EXPECT_FLOAT_EQ(Y(*first) - Y(*second), SettleMentPanel::kRowStep);
+    EXPECT_FLOAT_EQ(Y(*first) - Y(*second), 90) << "rows sit 90 units apart";
     EXPECT_FLOAT_EQ(Y(*panel->waveDataSettleMentContainerTemplate), Y(*first));
     EXPECT_EQ(ScaleOf(*second), 1) << "popped in";
     EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
@@ -162,8 +162,7 @@ TEST_F(SettleMentPanelTest, GroupsOfThreeAndTwoShowFiveIconsTwentyApartInOrder) 
     ASSERT_EQ(icons.size(), 5u);
     for (size_t i = 0; i < icons.size(); ++i) {
         EXPECT_EQ(icons[i]->sprite, row.monsterSpriteList[i]);
-        EXPECT_FLOAT_EQ(X(*icons[i]) - X(*row.monsterIconTemplate),
-                        WaveDataSettleMentContainer::kIconStep * float(i));
+        EXPECT_FLOAT_EQ(X(*icons[i]) - X(*row.monsterIconTemplate), 20 * float(i)) << "icons sit 20 units apart";
     }
     EXPECT_FALSE(row.monsterIconTemplate->gameObject().activeSelf());
     EXPECT_EQ(WakeCounter::wakes, 0) << "looking at a monster template brings none to life";

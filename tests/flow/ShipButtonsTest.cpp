@@ -30,8 +30,8 @@ protected:
 TEST_F(ShipButtonsTest, TheLaunchButtonPulsesShrinksWhenClickedAndPulsesAgainOnlyWhenShown) {
     auto* button = Make<ShipGoButton>("ShipGoButton");
     auto [low, high] = Range(*button);
-    EXPECT_NEAR(low, 1 - ShipGoButton::kPulse, 0.01f);
-    EXPECT_NEAR(high, 1 + ShipGoButton::kPulse, 0.01f);
+    EXPECT_NEAR(low, 0.85f, 0.01f);
+    EXPECT_NEAR(high, 1.15f, 0.01f);
 
     button->OnMouseUpAsButton();
     Frames(int(ShipGoButton::kShrinkSeconds / kFrame) + 1);
@@ -41,7 +41,7 @@ TEST_F(ShipButtonsTest, TheLaunchButtonPulsesShrinksWhenClickedAndPulsesAgainOnl
 
     button->Show();
     std::tie(low, high) = Range(*button);
-    EXPECT_NEAR(high, 1 + ShipGoButton::kPulse, 0.01f);
+    EXPECT_NEAR(high, 1.15f, 0.01f);
 }
 
 TEST_F(ShipButtonsTest, TheUpgradeButtonStartsStillAndStaysAwayOnceClicked) {

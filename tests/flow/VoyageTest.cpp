@@ -1,4 +1,8 @@
+// The voyage: the child ship's flights down and home with their speeds and thresholds, the skips,
+// the diamonds carried up, and the star field with the mothership's flame.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "engine/resources/Resources.h"
 #include "mining/DiamondInSpace.h"
@@ -35,7 +39,9 @@ TEST_F(VoyageTest, LandingBrakesOnTheBaseThenBeginsTheRoundOneSecondLater) {
     Frames(1);
     ship->ShipGO();
     ASSERT_TRUE(RunUntil(Ship::landing, 60));
-    EXPECT_LT(Vec3::Distance(ship->transform().position(), Vec3::zero()), 5);
+    const float brakingAt = Vec3::Distance(ship->transform().position(), Vec3::zero());
+    EXPECT_LT(brakingAt, 5);
+    EXPECT_GT(brakingAt, 4.9f) << "the braking begins as the ship comes within 5 units";
     EXPECT_FALSE(engine->activeSelf());
     EXPECT_TRUE(braking->activeSelf());
     EXPECT_EQ(cam->thisCamState, MainCam::CamState::Normal);
@@ -100,7 +106,19 @@ TEST_F(VoyageTest, ReturnFlightStartsFromRestAndDocksAtTheHangingPoint) {
     EXPECT_EQ(game->thisGameState, GameManager::GameState::inSpace);
     EXPECT_TRUE(ship->GetComponent<BoxCollider2D>()->enabled());
 
-    ASSERT_TRUE(RunUntil(Ship::withMotherShip, 60));
+    // Accelerating up to 3.5 while far out, braking once within 5 units of the hanging point.
+    float previousSpeed = ship->speed, topSpeed = 0, brakingFrom = -1;
+    for (int i = 0; i < int(60 / kFrame) && ship->thisShipState == Ship::backToMotherShip; ++i) {
+        const float distance = Vec3::Distance(ship->transform().position(), kHanging);
+        Frames(1);
+        topSpeed = std::max(topSpeed, ship->speed);
+        if (brakingFrom < 0 && ship->speed < previousSpeed) brakingFrom = distance;
+        previousSpeed = ship->speed;
+    }
+    ASSERT_EQ(ship->thisShipState, Ship::withMotherShip);
+    EXPECT_LT(topSpeed, 3.5f + 0.5f * kFrame + 1e-4f) << "the last step up may pass 3.5 by one step";
+    EXPECT_LE(brakingFrom, 5);
+    EXPECT_GT(brakingFrom, 4.9f);
     EXPECT_EQ(ship->transform().position(), kHanging);
     EXPECT_EQ(cam->thisCamState, MainCam::CamState::Normal);
     EXPECT_FALSE(braking->activeSelf());
@@ -132,6 +150,22 @@ TEST_F(VoyageTest, SecondLaunchKeepsTheSpeedTheShipDockedWith) {
     EXPECT_EQ(ship->speed, dockedSpeed);
     Frames(1);
     EXPECT_GT(ship->speed, dockedSpeed);
+}
+
+TEST_F(VoyageTest, ALaunchAfterASkippedReturnKeepsTheSpeedOfTheSkip) {
+    Build();
+    Frames(1);
+    Land();
+    space->ShipLunch();
+    Frames(60);  // well under way, far from the hanging point
+    const float skippedAt = ship->speed;
+    ASSERT_GT(skippedAt, 0);
+    ship->OnMouseUpAsButton();
+    ASSERT_EQ(ship->thisShipState, Ship::withMotherShip);
+    ship->ShipGO();
+    EXPECT_FLOAT_EQ(ship->speed, skippedAt);
+    space->ShipLunch();
+    EXPECT_EQ(ship->speed, 0) << "a return flight always starts from rest";
 }
 
 TEST_F(VoyageTest, DiamondBatchesScaleWithTheirSize) {
@@ -178,16 +212,24 @@ TEST_F(VoyageTest, LaterStartsShowTheLaunchButtonAndLeaveTheStarsStill) {
     EXPECT_FALSE(flame->activeSelf());
 }
 
-TEST_F(VoyageTest, FlameEmissionFollowsTheStarSpeed) {
+TEST_F(VoyageTest, FlameEmissionIsTwentyAtFullStarSpeedAndFallsInProportion) {
     Build();
     Frames(1);
+    struct Case {
+        float speed;
+        float rate;
+    };
+    for (Stars state : {Stars::slowDown, Stars::setSail}) {
+        for (Case c : {Case{50, 20}, Case{25, 10}, Case{5, 2}}) {
+            SCOPED_TRACE(testing::Message() << "state " << int(state) << ", speed " << c.speed);
+            stars->thisStarState = state;
+            stars->speed = c.speed;
+            Frames(1);
+            // The speed moves by a fifth of a unit within the frame; the rate follows it.
+            EXPECT_NEAR(emitter->rateOverTime, c.rate, 0.1f);
+        }
+    }
     stars->thisStarState = Stars::slowDown;
-    stars->speed = 25;
-    Frames(1);
-    const float halfRate = emitter->rateOverTime;
-    stars->speed = 50;
-    Frames(1);
-    EXPECT_NEAR(emitter->rateOverTime, 2 * halfRate, 0.2f);
     stars->speed = 0;
     Frames(1);
     EXPECT_EQ(emitter->rateOverTime, 0);

@@ -94,6 +94,28 @@ TEST_F(RobotTest, ATripWalksMinesAndDeliversOnArrival) {
     EXPECT_EQ(MinedDiamondsRecorded(), Robot::diamondsDelivered);
 }
 
+// The pace the upgrades promise: moveSpeed x 0.3 units a second on foot, 6 / miningSpeed seconds in the mine.
+TEST_F(RobotTest, ARobotWalksAtItsPaceAndMinesForItsTime) {
+    DataManager::miningMovingSpeedLevel = 3;
+    DataManager::miningSpeedLevel = 2;
+    SetRobots(1, 1);
+    Robot* robot = Gold(0);
+    robot->GetData();
+    ASSERT_TRUE(StepUntil(robot, State::ToMine, 1));
+    const Vec3 from = robot->transform().position();
+    Seconds(0.5f);
+    ASSERT_EQ(robot->thisRobotState, State::ToMine);
+    EXPECT_NEAR(Vec3::Distance(from, robot->transform().position()), robot->moveSpeed * 0.3f * 0.5f, 1e-3f);
+
+    ASSERT_TRUE(StepUntil(robot, State::Mining, 30));
+    int steps = 0;
+    while (robot->thisRobotState == State::Mining && steps < 5000) {
+        Frames(1);
+        ++steps;
+    }
+    EXPECT_NEAR(float(steps) * 0.02f, 6 / robot->miningSpeed, 0.021f);
+}
+
 TEST_F(RobotTest, AWaveRecallsEveryRobotAndOnlyALoadAlreadyCarriedArrives) {
     struct Case {
         bool ignoreMonsters;

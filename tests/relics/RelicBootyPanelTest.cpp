@@ -99,6 +99,8 @@ TEST_F(RelicBootyPanelTest, CardsSitAQuarterThousandApartAroundTheMiddle) {
     };
     for (const Case& c : {Case{-1, {0}}, Case{0, {-125, 125}}, Case{1, {-250, 0, 250}}}) {
         SetOfferedCount(c.level);
+        ASSERT_EQ(size_t(DataManager::getCurrentValueByString("baseRelicChooseCount")), c.xs.size())
+            << "level " << c.level << " offers that many cards";
         RelicBootyPanel* panel = OpenAndDeal();
         ASSERT_NE(panel, nullptr);
         Frames(kPopFrames);
@@ -194,7 +196,7 @@ TEST_F(RelicBootyPanelTest, ACardGrowsUnderThePointerOnRealTime) {
     PointerEvent event;
     card->OnPointerEnter(event);
     Frames(6);
-    EXPECT_FLOAT_EQ(card->transform().localScale().x, RelicBootyContainer::kHoverScale);
+    EXPECT_FLOAT_EQ(card->transform().localScale().x, 1.1f);
     card->OnPointerExit(event);
     Frames(6);
     EXPECT_FLOAT_EQ(card->transform().localScale().x, 1);

@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include "engine/resources/Resources.h"
+#include "progression/DataManager.h"
 #include "tests/TestAssets.h"
 #include "text/LanguageManager.h"
 
@@ -103,7 +104,9 @@ TEST_F(LanguageTableDataTest, EveryTextTheGameAsksForByCodeExists) {
         "baseIntervalBetweenWaves", "baseWaveSkipper", "baseSetSail", "miningSpeed", "miningGoldRobot",
         "miningDiamondRobot", "miningMovingSpeed", "miningMineralValue", "weaponGun", "weaponLightning",
         "weaponMissile", "weaponLaser", "weaponTeslaTower", "miningIgnoreMonster"};
-    for (std::string key : statKeys) {
+    std::set<std::string> stats(std::begin(statKeys), std::end(statKeys));
+    for (std::string_view key : DataManager::StatKeys()) stats.insert(std::string(key));  // a new stat needs its name too
+    for (std::string key : stats) {
         for (std::string_view category : categories) {
             if (!key.starts_with(category)) continue;
             std::string detail = key.substr(category.size());
