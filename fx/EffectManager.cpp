@@ -54,6 +54,20 @@ float ScaleOf(const EffectRule& rule) {
 }
 }  // namespace
 
+std::vector<Ref<GameObject>>* EffectManager::LiveOf(std::string_view effectName) {
+    const EffectRule* rule = FindRule(effectName);
+    if (!rule) return nullptr;
+    live_.resize(std::size(kEffects));
+    std::vector<Ref<GameObject>>& live = live_[size_t(rule - kEffects)];
+    std::erase_if(live, [](const Ref<GameObject>& effect) { return !effect; });
+    return &live;
+}
+
+int32_t EffectManager::LiveCount(std::string_view effectName) {
+    const std::vector<Ref<GameObject>>* live = LiveOf(effectName);
+    return live ? int32_t(live->size()) : 0;
+}
+
 void EffectManager::SpawnEffect(std::string_view effectName, Vec3 pos, Quat qua) {
     if (!OptionsManager::effectOn) return;
     const EffectRule* rule = FindRule(effectName);
@@ -61,6 +75,8 @@ void EffectManager::SpawnEffect(std::string_view effectName, Vec3 pos, Quat qua)
         LogWarningf("no effect named \"{}\"", effectName);
         return;
     }
+    std::vector<Ref<GameObject>>& live = *LiveOf(effectName);
+    if (int32_t(live.size()) >= maxLivePerEffect) return;
     const Template* effect = this->*rule->effect;
     if (!effect) {
         LogWarningf("the effect \"{}\" has no template", effectName);
@@ -71,6 +87,7 @@ void EffectManager::SpawnEffect(std::string_view effectName, Vec3 pos, Quat qua)
     const Quat rotation = rule->turn == Turn::flat ? Quat::Euler(-90, 0, 0) : qua;
     GameObject* made = Instantiate(effect, pos + rule->offset, rotation);
     if (!made) return;
+    live.push_back(made);
     if (rule->sizing != Sizing::keep) made->transform().SetLocalScale(ScaleOf(*rule));
     scene().Destroy(made, rule->lifetimeSeconds);
     for (AudioSource* source : made->GetComponentsInChildren<AudioSource>(true))

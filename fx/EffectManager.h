@@ -1,6 +1,8 @@
 // Spawns visual effects by name, so gameplay code never holds an effect template itself.
 #pragma once
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Quat.h"
@@ -29,6 +31,10 @@ public:
     const Template* monsterBombExplosionEffect = nullptr;
     const Template* teslaTowerHitEffect = nullptr;
 
+    // At most this many of one effect live at once: a crowd under every weapon would otherwise make
+    // thousands of emitters. Further spawns of that effect are skipped until one goes.
+    int32_t maxLivePerEffect = 96;
+
     void Awake() override { instance = this; }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
@@ -36,6 +42,12 @@ public:
 
     // Nothing at all while the effects option is off; the effect removes itself after its lifetime.
     void SpawnEffect(std::string_view effectName, Vec3 pos, Quat qua);
+    int32_t LiveCount(std::string_view effectName);
+
+private:
+    // The live instances of each effect, by its place in the effect table.
+    std::vector<std::vector<Ref<GameObject>>> live_;
+    std::vector<Ref<GameObject>>* LiveOf(std::string_view effectName);
 };
 
 }  // namespace df

@@ -65,7 +65,8 @@ void LifeSlider::UpdataValue(float _lifePercent) {
         Clip(fill_);
     }
     // A trailing bar already at rest where the fill is needs no tween (a new monster's full bar).
-    if (lifeSlow && (lifeSlow->transform().localPosition().x != x || Tween::IsTweening(lifeSlow->gameObject()))) {
+    if (lifeSlow && (lifeSlow->transform().localPosition().x != x ||
+                     Tween::IsTweening(lifeSlow->gameObject(), TweenProperty::localPositionX))) {
         Transform& trail = lifeSlow->transform();
         Tween::Float(
             trail.gameObject(), TweenProperty::localPositionX, [&trail] { return trail.localPosition().x; },

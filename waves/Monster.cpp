@@ -138,7 +138,13 @@ void Monster::MonsterScaling() {
 }
 
 void Monster::UpdateLifeSliderPos() {
-    if (LifeSlider* bar = lifeSlider) bar->transform().SetPosition(transform().position() + Vec3::up() * monsterHeight);
+    LifeSlider* bar = lifeSlider;
+    if (!bar) return;
+    if (!lifeSlider.SameHandle(barSeen_)) {
+        barSeen_ = lifeSlider;
+        barTransform_ = &bar->transform();
+    }
+    barTransform_->SetPosition(transform().position() + Vec3::up() * monsterHeight);
 }
 
 bool Monster::dying() const { return gameObject().destroyRequested(); }
@@ -156,7 +162,7 @@ void Monster::Hitted(float damage) {
         Dead();
     }
     if (LifeSlider* bar = lifeSlider) bar->UpdataValue(lifePercent());
-    if (OptionsManager::damageValueTextOn) {
+    if (OptionsManager::damageValueTextOn && DamageValueText::RoomForOneMore()) {
         const Vec3 position = transform().position();
         if (GameObject* text = Instantiate(Resources::LoadTemplate("Prefab/DamageValueText"),
                                            position + Vec3::up() * 0.2f, Quat::identity())) {

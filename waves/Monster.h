@@ -65,6 +65,9 @@ protected:
 
 private:
     Coroutine stunSequence_;
+    // The bar's transform, kept for the handle it was taken from: the bar moves every step.
+    Ref<LifeSlider> barSeen_;
+    Transform* barTransform_ = nullptr;
 };
 
 }  // namespace df

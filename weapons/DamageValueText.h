@@ -12,8 +12,15 @@ class DamageValueText : public Component {
 public:
     static constexpr int kSortingOrder = 99;  // above every sprite of the battlefield
 
+    // At most this many numbers float at once; hits beyond it show none until one goes.
+    static constexpr int kMaxLive = 200;
+
     TextMesh* valueText = nullptr;  // found among its children when the value is set
 
+    static bool RoomForOneMore() { return liveCount_ < kMaxLive; }
+
+    void Awake() override { ++liveCount_; }
+    void OnDestroy() override { --liveCount_; }
     void Start() override;
     void SetText(float value);
 
@@ -22,6 +29,7 @@ public:
 
 private:
     Routine PopSequence();
+    static inline int liveCount_ = 0;
 };
 
 }  // namespace df

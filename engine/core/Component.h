@@ -1,10 +1,12 @@
 // Behaviour attached to a GameObject; the engine calls its hooks in the frame loop.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/time/Routine.h"
 
@@ -15,8 +17,11 @@ class Transform;
 class Scene;
 struct PointerEvent;
 
-class Component : public Object {
+// Aligned to a cache line: the frame loop reads the flags and the owner from the first one.
+class alignas(64) Component : public Object {
 public:
+    DF_POOLED_ALLOCATION
+
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -25,7 +30,7 @@ public:
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && inActiveHierarchy_; }
 
     // Lifecycle hooks. A hook left as it is costs nothing after its first call.
     virtual void Awake() {}
@@ -69,6 +74,7 @@ public:
     T* GetComponentInParent() const;
 
     uint64_t creationOrder() const { return creationOrder_; }
+    uint32_t typeId() const { return typeId_; }  // see ComponentTypes
 
 private:
     friend class GameObject;
@@ -83,7 +89,13 @@ private:
     bool startQueued_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool dying_ = false;
+    bool inActiveHierarchy_ = true;  // the owner's activeInHierarchy, kept here so the loop need not read it
     uint8_t unused_ = 0;
+    uint32_t typeId_ = 0;
+    // Where this component sits in the scene's hook lists and in its type's list.
+    enum { kUpdateSlot, kFixedSlot, kLateSlot, kTypeSlot };
+    uint32_t slots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    uint32_t typeList_ = 0;
     std::vector<RoutineState*> routines_;
     int invokeCount_ = 0;
 };

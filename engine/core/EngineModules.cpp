@@ -16,7 +16,10 @@ void InstallEngineModules(Scene& scene) {
     scene.inputHooks.push_back([](Scene&) { Input::NewFrame(); });
     scene.inputHooks.push_back([](Scene& s) { EventSystem::Process(s); });
     // The interface takes a press first; world click areas get it only when no element is under the pointer.
-    scene.inputHooks.push_back([](Scene& s) { ClickAreas::Dispatch(s, EventSystem::IsPointerOverUI()); });
+    // Only a press asks, so the hit test runs only then.
+    scene.inputHooks.push_back([](Scene& s) {
+        ClickAreas::Dispatch(s, Input::GetMouseButtonDown(0) && EventSystem::IsPointerOverUI());
+    });
     scene.animationHooks.push_back([](Scene&) { Tween::Update(); });
     scene.lateHooks.push_back([](Scene& s) {
         Graphics::RenderWorld(s);

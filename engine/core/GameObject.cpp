@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <unordered_map>
+
 #include "engine/core/Scene.h"
 
 namespace df {
@@ -8,13 +10,21 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Scene::current()->CreateGameObject(std::move(name), parent);
 }
 
-GameObject::GameObject(Scene& scene, std::string name_) : name(std::move(name_)), scene_(&scene), transform_(*this) {}
+GameObject::GameObject(Scene& scene, std::string name_) : transform_(*this), name(std::move(name_)), scene_(&scene) {}
 
 GameObject::~GameObject() = default;
 
-void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, void (*thrower)()) {
+uint32_t ComponentTypes::Register(std::type_index type) {
+    static std::unordered_map<std::type_index, uint32_t> ids;
+    return ids.emplace(type, uint32_t(ids.size() + 1)).first->second;  // 0 is left for "unknown"
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component, std::type_index type, void (*thrower)(),
+                        uint32_t typeId) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.typeId_ = typeId;
+    c.inActiveHierarchy_ = activeInHierarchy_;
     c.creationOrder_ = scene_->nextCreationOrder_++;
     components_.push_back(std::move(component));
     scene_->Register(c, type, thrower);
@@ -32,6 +42,7 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    for (auto& c : components_) c->inActiveHierarchy_ = now;
     // Children copy the list first: a hook may reparent or add objects.
     const std::vector<Transform*> children = transform_.children();
     if (now) {

@@ -21,6 +21,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return static_cast<T*>(ObjectTable::Resolve(index_, generation_)); }
+    // The same handle: the same object, alive or not, without looking it up.
+    bool SameHandle(const Ref& other) const { return index_ == other.index_ && generation_ == other.generation_; }
     operator T*() const { return get(); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }

@@ -16,6 +16,7 @@ Scene::Scene() {
 
 Scene::~Scene() {
     // Last first, so each root leaves the end of the list.
+    CompactRoots();
     while (!roots_.empty()) DestroyNow(*roots_.back());
     EndOfFrame();
     for (auto& state : routines_) state->root.destroy();
@@ -28,7 +29,7 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     GameObject* raw = object.get();
     raw->objectIndex_ = objects_.size();
     objects_.push_back(std::move(object));
-    roots_.push_back(raw);
+    AddRoot(*raw);
     if (parent) raw->transform().SetParent(parent, false);
     return raw;
 }
@@ -45,13 +46,41 @@ Scene::BuildScope::~BuildScope() {
 
 // --- lifecycle ----------------------------------------------------------------------------------
 
+void Scene::SlotList::Add(Component& c, int which) {
+    c.slots_[which] = uint32_t(items.size());
+    items.push_back(&c);
+}
+
+void Scene::SlotList::Vacate(size_t index) {
+    items[index] = nullptr;
+    ++holes;
+}
+
+void Scene::SlotList::Remove(const Component& c, int which) {
+    const uint32_t slot = c.slots_[which];
+    if (slot < items.size() && items[slot] == &c) Vacate(slot);
+}
+
+void Scene::SlotList::CompactIfSparse(int which) {
+    if (holes * 2 <= items.size()) return;
+    size_t kept = 0;
+    for (Component* c : items)
+        if (c) {
+            c->slots_[which] = uint32_t(kept);
+            items[kept++] = c;
+        }
+    items.resize(kept);
+    holes = 0;
+}
+
 void Scene::Register(Component& c, std::type_index type, void (*thrower)()) {
     auto found = typeByIndex_.find(type);
     if (found == typeByIndex_.end()) {
-        typeLists_.push_back(std::make_unique<TypeList>(TypeList{type, thrower, {}, false}));
+        typeLists_.push_back(std::make_unique<TypeList>(type, thrower, uint32_t(typeLists_.size())));
         found = typeByIndex_.emplace(type, typeLists_.back().get()).first;
     }
-    found->second->items.push_back(&c);
+    c.typeList_ = found->second->index;
+    found->second->Add(c, Component::kTypeSlot);
 }
 
 void Scene::Wake(Component& c) {
@@ -66,9 +95,9 @@ void Scene::Activate(Component& c) {
     if (!c.awoken_) {
         if (buildDepth_ > 0) return;  // the pending list wakes it when the build closes
         c.awoken_ = true;
-        updaters_.push_back(&c);
-        fixedUpdaters_.push_back(&c);
-        lateUpdaters_.push_back(&c);
+        updaters_.Add(c, Component::kUpdateSlot);
+        fixedUpdaters_.Add(c, Component::kFixedSlot);
+        lateUpdaters_.Add(c, Component::kLateSlot);
         c.Awake();
     }
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->activeInHierarchy()) {
@@ -107,13 +136,13 @@ void Scene::RunPendingStarts() {
 }
 
 template <void (Component::*Hook)(), uint8_t Flag>
-void Scene::RunHook(std::vector<Component*>& list) {
-    const size_t count = list.size();  // added during the pass: next frame
+void Scene::RunHook(SlotList& list) {
+    const size_t count = list.items.size();  // added during the pass: next frame
     for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
+        Component* c = list.items[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         (c->*Hook)();
-        if (c->unused_ & Flag) list[i] = nullptr;
+        if (c->unused_ & Flag) list.Vacate(i);
     }
 }
 
@@ -207,6 +236,14 @@ void Scene::DestroyNow(GameObject& object) {
     }
 }
 
+// Takes a leaving component out of every list, so nothing points at it once it is freed.
+void Scene::Vacate(Component& c) {
+    updaters_.Remove(c, Component::kUpdateSlot);
+    fixedUpdaters_.Remove(c, Component::kFixedSlot);
+    lateUpdaters_.Remove(c, Component::kLateSlot);
+    typeLists_[c.typeList_]->Remove(c, Component::kTypeSlot);
+}
+
 void Scene::EndOfFrame() {
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
         std::vector<GameObject*> objects;
@@ -228,10 +265,15 @@ void Scene::EndOfFrame() {
         CompactRoutines();
         return;
     }
-    const auto gone = [](Component* c) { return !c || c->dying_; };
-    for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_, &pendingStart_, &pendingAwake_})
-        std::erase_if(*list, gone);
-    for (auto& typeList : typeLists_) std::erase_if(typeList->items, gone);
+    const auto gone = [](Component* c) { return c->dying_; };
+    for (auto* list : {&pendingStart_, &pendingAwake_}) std::erase_if(*list, gone);
+    for (auto& object : graveyard_)
+        for (auto& c : object->components_) Vacate(*c);
+    for (auto& c : componentGraveyard_) Vacate(*c);
+    updaters_.CompactIfSparse(Component::kUpdateSlot);
+    fixedUpdaters_.CompactIfSparse(Component::kFixedSlot);
+    lateUpdaters_.CompactIfSparse(Component::kLateSlot);
+    for (auto& typeList : typeLists_) typeList->CompactIfSparse(Component::kTypeSlot);
     CompactRoutines();
     graveyard_.clear();
     componentGraveyard_.clear();
@@ -254,29 +296,59 @@ GameObject* Scene::Find(std::string_view nameOrPath) const {
     if (slash != std::string_view::npos) {
         const std::string_view head = nameOrPath.substr(0, slash);
         for (GameObject* root : roots_)
-            if (root->activeInHierarchy() && root->name == head)
+            if (root && root->activeInHierarchy() && root->name == head)
                 if (Transform* t = root->transform().Find(nameOrPath.substr(slash + 1)))
                     if (t->gameObject().activeInHierarchy()) return &t->gameObject();
         return nullptr;
     }
     for (GameObject* root : roots_)
-        if (GameObject* found = FindInSubtree(*root, nameOrPath)) return found;
+        if (GameObject* found = root ? FindInSubtree(*root, nameOrPath) : nullptr) return found;
     return nullptr;
+}
+
+const std::vector<GameObject*>& Scene::roots() const {
+    CompactRoots();
+    return roots_;
+}
+
+void Scene::AddRoot(GameObject& object) {
+    object.rootSlot_ = roots_.size();
+    roots_.push_back(&object);
 }
 
 void Scene::SetRoot(GameObject& object, bool isRoot) {
     if (object.isRoot_ == isRoot) return;
     object.isRoot_ = isRoot;
     if (isRoot)
-        roots_.push_back(&object);
+        AddRoot(object);
     else
         RemoveRoot(object);
 }
 
-// From the back: a new object is made a root and then, most often, put under a parent at once.
+// Leaves a hole, so the others keep their order (finding by name depends on it); the holes go
+// once they are half the list.
 void Scene::RemoveRoot(GameObject& object) {
-    if (auto root = std::find(roots_.rbegin(), roots_.rend(), &object); root != roots_.rend())
-        roots_.erase(std::next(root).base());
+    const size_t slot = object.rootSlot_;
+    if (slot >= roots_.size() || roots_[slot] != &object) return;
+    roots_[slot] = nullptr;
+    ++rootHoles_;
+    while (!roots_.empty() && !roots_.back()) {
+        roots_.pop_back();
+        --rootHoles_;
+    }
+    if (rootHoles_ * 2 > roots_.size()) CompactRoots();
+}
+
+void Scene::CompactRoots() const {
+    if (rootHoles_ == 0) return;
+    size_t kept = 0;
+    for (GameObject* root : roots_)
+        if (root) {
+            root->rootSlot_ = kept;
+            roots_[kept++] = root;
+        }
+    roots_.resize(kept);
+    rootHoles_ = 0;
 }
 
 // --- timed sequences and delayed calls ------------------------------------------------------------

@@ -51,7 +51,7 @@ public:
 
     // An active object by name, or by path "root/child".
     GameObject* Find(std::string_view nameOrPath) const;
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const;
     size_t objectCount() const { return objects_.size(); }
     size_t physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
 
@@ -73,11 +73,22 @@ private:
     friend class GameObject;
     friend class Component;
 
-    struct TypeList {
+    // Components in a fixed order with holes: a leaving component's entry is nulled through the slot
+    // it remembers, and the holes are squeezed out, order kept, once they are half the list.
+    struct SlotList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+        void Add(Component& c, int which);
+        void Vacate(size_t index);
+        void Remove(const Component& c, int which);
+        void CompactIfSparse(int which);
+    };
+    struct TypeList : SlotList {
+        TypeList(std::type_index type_, void (*thrower_)(), uint32_t index_)
+            : type(type_), thrower(thrower_), index(index_) {}
         std::type_index type;
         void (*thrower)();  // throws a null pointer of the exact type, to test base classes
-        std::vector<Component*> items;
-        bool holes = false;
+        uint32_t index;     // in typeLists_
     };
     struct Query {
         size_t typeCount = 0;
@@ -103,7 +114,8 @@ private:
     void QueueStart(Component& component);
     void RunPendingStarts();
     template <void (Component::*Hook)(), uint8_t Flag>
-    void RunHook(std::vector<Component*>& list);
+    void RunHook(SlotList& list);
+    void Vacate(Component& component);
     void RunRoutines();
     void StopState(RoutineState& state);
     void CompactRoutines();
@@ -113,18 +125,22 @@ private:
     void DestroyNow(GameObject& object);
     void ReleaseComponent(Component& component);
     void SetRoot(GameObject& object, bool isRoot);
+    void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
+    void CompactRoots() const;
     template <typename T>
     Query& QueryFor();
 
     static Scene* current_;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<GameObject*> roots_;
+    mutable std::vector<GameObject*> roots_;  // with holes; see RemoveRoot
+    mutable size_t rootHoles_ = 0;
     std::vector<std::unique_ptr<TypeList>> typeLists_;
     std::unordered_map<std::type_index, TypeList*> typeByIndex_;
     std::unordered_map<std::type_index, Query> queries_;
-    std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_, pendingStart_, pendingAwake_;
+    SlotList updaters_, fixedUpdaters_, lateUpdaters_;  // slots kUpdateSlot, kFixedSlot, kLateSlot
+    std::vector<Component*> pendingStart_, pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::vector<std::unique_ptr<Component>> componentGraveyard_;
@@ -161,7 +177,7 @@ void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
     out.clear();
     Query& query = QueryFor<T>();
     const auto accept = [&](Component* c) {
-        return c && (includeInactive || c->gameObject().activeInHierarchy());
+        return c && (includeInactive || c->inActiveHierarchy_);
     };
     if (query.lists.size() == 1) {
         for (Component* c : query.lists[0]->items)
@@ -192,7 +208,7 @@ T* Scene::FindObjectOfType(bool includeInactive) {
     T* best = nullptr;
     for (TypeList* list : QueryFor<T>().lists)
         for (Component* c : list->items)
-            if (c && (includeInactive || c->gameObject().activeInHierarchy())) {
+            if (c && (includeInactive || c->inActiveHierarchy_)) {
                 if (!best || c->creationOrder() < best->creationOrder()) best = static_cast<T*>(c);
                 break;
             }

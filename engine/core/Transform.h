@@ -64,14 +64,15 @@ private:
     friend class Scene;
     void MarkDirty();
 
-    GameObject* owner_;
+    // What a moving object reads and writes first; the children and the cached matrix after.
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
     Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_{1, 1, 1};
-    mutable Mat4 world_;
     mutable bool dirty_ = true;
+    Vec3 localScale_{1, 1, 1};
+    Quat localRotation_;
+    GameObject* owner_;
+    std::vector<Transform*> children_;
+    mutable Mat4 world_;
 };
 
 }  // namespace df

@@ -1,6 +1,7 @@
 #include "engine/math/Mat4.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace df {
 
@@ -26,7 +27,11 @@ Mat4 Mat4::Scale(Vec3 s) {
 }
 
 Mat4 Mat4::TRS(Vec3 t, Quat q, Vec3 s) {
-    const Vec3 x = q * Vec3::right() * s.x, y = q * Vec3::up() * s.y, z = q * Vec3::forward() * s.z;
+    // Most interface elements are unturned; an unturned rotation gives the axes back exactly.
+    const bool unturned = q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1;
+    const Vec3 x = (unturned ? Vec3::right() : q * Vec3::right()) * s.x;
+    const Vec3 y = (unturned ? Vec3::up() : q * Vec3::up()) * s.y;
+    const Vec3 z = (unturned ? Vec3::forward() : q * Vec3::forward()) * s.z;
     Mat4 r = FromAxes(x, y, z);
     r.at(0, 3) = t.x;
     r.at(1, 3) = t.y;
@@ -42,14 +47,18 @@ Mat4 Mat4::FromAxes(Vec3 x, Vec3 y, Vec3 z) {
     return r;
 }
 
+// Column by column, four rows at a time; each element still sums its four products in order from
+// zero, so the results are the same to the bit as the textbook loop.
 Mat4 Mat4::operator*(const Mat4& o) const {
+    typedef float Column __attribute__((vector_size(16)));
+    Column a[4];
+    std::memcpy(a, m.data(), sizeof a);
     Mat4 r;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += at(row, k) * o.at(k, col);
-            r.at(row, col) = sum;
-        }
+    for (int col = 0; col < 4; ++col) {
+        Column sum{0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) sum += a[k] * o.m[col * 4 + k];
+        std::memcpy(&r.m[col * 4], &sum, sizeof sum);
+    }
     return r;
 }
 

@@ -26,7 +26,10 @@ struct TweenData {
     std::function<void()> begin;          // reads the start value
     std::function<void(float)> apply;     // eased progress 0..1
     std::function<void()> onComplete;
-    std::function<void(float)> fromHook;  // Float tweens only
+    // Float tweens keep their ends here: one allocation less per tween, and hits start thousands.
+    std::function<float()> getFloat;
+    std::function<void(float)> setFloat;
+    float fromFloat = 0, toFloat = 0;
 };
 
 namespace {
@@ -83,14 +86,15 @@ template <typename T>
 TweenHandle Typed(Object& target, TweenProperty property, std::function<T()> getter, std::function<void(T)> setter,
                   T to, float duration) {
     TweenData* data = Add(target, property, duration);
-    auto from = std::make_shared<T>();
-    data->begin = [from, getter] { *from = getter(); };
-    data->apply = [from, setter, to](float t) { setter(LerpValue(*from, to, t)); };
-    if constexpr (std::is_same_v<T, float>)
-        data->fromHook = [from, data](float value) {
-            data->begin = nullptr;
-            *from = value;
-        };
+    if constexpr (std::is_same_v<T, float>) {
+        data->getFloat = std::move(getter);
+        data->setFloat = std::move(setter);
+        data->toFloat = to;
+    } else {
+        auto from = std::make_shared<T>();
+        data->begin = [from, getter = std::move(getter)] { *from = getter(); };
+        data->apply = [from, setter = std::move(setter), to](float t) { setter(LerpValue(*from, to, t)); };
+    }
     return TweenHandle(data);
 }
 
@@ -104,13 +108,16 @@ bool Advance(TweenData& t) {
     if (!t.started) {
         t.started = true;
         if (t.begin) t.begin();
+        if (t.getFloat) t.fromFloat = t.getFloat();
     }
     t.elapsed += dt;
     for (;;) {
         const bool finished = t.duration <= 0 || t.elapsed >= t.duration;
         float progress = finished ? 1.0f : t.elapsed / t.duration;
         const bool backwards = t.yoyo && t.loops != 1 && (int(t.elapsed / std::max(t.duration, 1e-6f)) % 2 == 1);
-        if (t.apply) t.apply(Evaluate(t.ease, backwards ? 1.0f - progress : progress));
+        const float eased = Evaluate(t.ease, backwards ? 1.0f - progress : progress);
+        if (t.apply) t.apply(eased);
+        if (t.setFloat) t.setFloat(LerpValue(t.fromFloat, t.toFloat, eased));
         if (!finished) return true;
         if (t.loops == 1) return false;
         if (t.loops > 1) --t.loops;
@@ -184,7 +191,10 @@ TweenHandle& TweenHandle::OnComplete(std::function<void()> call) {
     return *this;
 }
 TweenHandle& TweenHandle::From(float value) {
-    if (data_->fromHook) data_->fromHook(value);
+    if (data_->setFloat) {
+        data_->getFloat = nullptr;
+        data_->fromFloat = value;
+    }
     return *this;
 }
 
@@ -295,9 +305,15 @@ void Kill(const Object& target, bool complete) {
             if (!t->killed && t->targetKey == &target) {
                 t->killed = true;
                 if (complete && t->target && t->apply) t->apply(1.0f);
+                if (complete && t->target && t->setFloat) t->setFloat(LerpValue(t->fromFloat, t->toFloat, 1.0f));
             }
 }
 void Kill(const Transform& transform, bool complete) { Kill(transform.gameObject(), complete); }
+
+bool IsTweening(const Object& target, TweenProperty property) {
+    const auto found = byProperty.find({&target, property});
+    return found != byProperty.end() && !found->second->killed && found->second->target;
+}
 
 bool IsTweening(const Object& target) {
     for (auto* list : {&tweens, &added})

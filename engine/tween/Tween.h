@@ -71,6 +71,7 @@ TweenHandle ShakePosition(Transform& transform, float duration, Vec3 strength, i
 void Kill(const Object& target, bool complete = false);
 void Kill(const Transform& transform, bool complete = false);
 bool IsTweening(const Object& target);
+bool IsTweening(const Object& target, TweenProperty property);  // one property, without a scan
 void Update();  // once per frame, after timed sequences
 void Clear();
 int ActiveCount();

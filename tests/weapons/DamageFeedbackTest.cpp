@@ -1,5 +1,6 @@
 // Damage numbers over monsters, the per-weapon damage bars and the panel that sizes them.
 #include "engine/render/TextMesh.h"
+#include "fx/EffectManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -135,6 +136,32 @@ TEST_F(DamageFeedbackTest, ADamageNumberPopsOverItsMonsterAndLivesEightTenthsOfA
     EXPECT_EQ(Count<DamageValueText>(), 1u);
     Seconds(0.1f);
     EXPECT_EQ(Count<DamageValueText>(), 0u);
+}
+
+// Under a crowd the numbers and the hit effects stop at a cap, and start again once some have gone.
+TEST_F(DamageFeedbackTest, DamageNumbersStopAtTheirCapAndComeBackWhenSomeGo) {
+    OptionsManager::damageValueTextOn = true;
+    Monster* hit = Post({2, 0, 0});
+    for (int i = 0; i < DamageValueText::kMaxLive + 5; ++i) hit->Hitted(0.001f);
+    EXPECT_EQ(Count<DamageValueText>(), size_t(DamageValueText::kMaxLive));
+    Seconds(1);
+    ASSERT_EQ(Count<DamageValueText>(), 0u);
+    hit->Hitted(0.001f);
+    EXPECT_EQ(Count<DamageValueText>(), 1u) << "room again once the old ones went";
+}
+
+TEST_F(DamageFeedbackTest, OneEffectStopsAtItsCapWithoutHoldingBackTheOthers) {
+    OptionsManager::effectOn = true;
+    EffectManager* effects = Effects();
+    effects->maxLivePerEffect = 3;
+    for (int i = 0; i < 5; ++i) effects->SpawnEffect("bulletHit", {}, Quat::identity());
+    effects->SpawnEffect("lightningFenceHit", {}, Quat::identity());
+    EXPECT_EQ(effects->LiveCount("bulletHit"), 3);
+    EXPECT_EQ(effects->LiveCount("lightningFenceHit"), 1);
+    Seconds(2.5f);  // a hit effect lasts 2 s
+    EXPECT_EQ(effects->LiveCount("bulletHit"), 0);
+    effects->SpawnEffect("bulletHit", {}, Quat::identity());
+    EXPECT_EQ(effects->LiveCount("bulletHit"), 1);
 }
 
 }  // namespace
