@@ -8,11 +8,11 @@
 
 namespace df {
 
-float UpgradeLine::HalfWidthHere(const ContainerBase& of) const {
+float UpgradeLine::HalfWidthHere(const ContainerBase& of, const Mat4& toHere) {
     if (!of.nodeSprite) return 0;
     const Transform& t = of.transform();
     const Vec3 edge = t.TransformPoint({of.nodeSprite->size().x * 0.5f, 0, 0});
-    return (transform().InverseTransformPoint(edge) - transform().InverseTransformPoint(t.position())).magnitude();
+    return (toHere.MultiplyPoint(edge) - toHere.MultiplyPoint(t.position())).magnitude();
 }
 
 void UpgradeLine::LateUpdate() {
@@ -25,10 +25,13 @@ void UpgradeLine::LateUpdate() {
     }
     if (depth_ == 0)
         for (const ContainerBase* up = node; up && !up->isRoot; up = up->rootContainerBase) ++depth_;
-    const Vec3 child = transform().InverseTransformPoint(node->transform().position());
-    const Vec3 from = transform().InverseTransformPoint(parent.transform().position());
-    const float childLeft = child.x - HalfWidthHere(*node);
-    const float parentEdge = parent.isRoot ? from.x + HalfWidthHere(parent) : from.x - HalfWidthHere(parent);
+    // One inversion a frame: the tree rides in front of the camera, so it moves every frame.
+    const Mat4 toHere = transform().worldToLocalMatrix();
+    const Vec3 child = toHere.MultiplyPoint(node->transform().position());
+    const Vec3 from = toHere.MultiplyPoint(parent.transform().position());
+    const float childLeft = child.x - HalfWidthHere(*node, toHere);
+    const float parentEdge =
+        parent.isRoot ? from.x + HalfWidthHere(parent, toHere) : from.x - HalfWidthHere(parent, toHere);
     const float lane = childLeft - laneStep * float(UpdateManager::kUnfoldDepth + 1 - depth_);
     line->SetPositions({{parentEdge, from.y, 0}, {lane, from.y, 0}, {lane, child.y, 0}, {childLeft, child.y, 0}});
     line->widthMultiplier = transform().lossyScale().x;

@@ -2,6 +2,7 @@
 // its own for each depth, kept on the two nodes while they move, and gone while the node is folded.
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/math/Mat4.h"
 
 namespace df {
 
@@ -20,7 +21,8 @@ public:
     void LateUpdate() override;
 
 private:
-    float HalfWidthHere(const ContainerBase& of) const;
+    // Half the node's sprite width, measured in this line's space (`toHere`: world to this line).
+    static float HalfWidthHere(const ContainerBase& of, const Mat4& toHere);
     int depth_ = 0;
 };
 

@@ -42,17 +42,9 @@ void Bullet::Hit() {
 
 void Bullet::Catapult() {
     if (catapultTime < 1) return;
-    const std::vector<MonsterField::Entry>& monsters = MonsterField::Current();
-    if (monsters.size() < 2) return;
-    const Monster* hit = targetMonster;
+    if (MonsterField::Current().size() < 2) return;
     const Vec3 here = transform().position();
-    Monster* best = nullptr;
-    float bestDistance = 0;
-    for (const MonsterField::Entry& entry : monsters) {
-        if (entry.monster == hit) continue;
-        const float distance = (entry.position - here).sqrMagnitude();
-        if (!best || distance < bestDistance) best = entry.monster, bestDistance = distance;
-    }
+    Monster* best = MonsterField::ClosestExcept(here, targetMonster);
     if (!best) return;
     --catapultTime;
     GameObject* made = Instantiate(Resources::LoadTemplate(kTemplatePath), here, Quat::identity());

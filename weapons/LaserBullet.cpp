@@ -56,11 +56,10 @@ void LaserBullet::Advance() {
 }
 
 void LaserBullet::HitNearHead() {
-    const std::vector<MonsterField::Entry>& monsters = MonsterField::Current();
+    MonsterField::InViewWithin(startPos, kHitDistance, nearHead_);
     const float damage = DataManager::getCurrentValueByString("laserDamage");
-    for (const MonsterField::Entry& entry : monsters) {
-        if (!entry.inView || !(Vec3::Distance(entry.position, startPos) < kHitDistance)) continue;
-        entry.monster->Hitted(damage);
+    for (Monster* monster : nearHead_) {
+        monster->Hitted(damage);
         if (WeaponDamageSlider* bar = WeaponDamageSlider::laserWeaponDamageSlider) bar->DealDamage(damage);
     }
 }

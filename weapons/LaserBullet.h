@@ -2,6 +2,7 @@
 // burn line behind it and damaging every monster in view near the head at each step.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/math/Vec.h"
@@ -9,6 +10,7 @@
 namespace df {
 
 class LineRenderer;
+class Monster;
 
 class LaserBullet : public Component {
 public:
@@ -34,6 +36,7 @@ private:
     void Advance();
     void HitNearHead();
     bool destroyScheduled_ = false;
+    std::vector<Monster*> nearHead_;  // kept between steps to spare the allocations
 };
 
 }  // namespace df

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.h"
 #include "waves/Monster.h"
 #include "waves/MonsterManager.h"
+#include "weapons/MonsterGrid.h"
 
 namespace df {
 namespace {
@@ -11,6 +12,9 @@ namespace {
 struct FieldKeeper : Component {
     std::vector<MonsterField::Entry> entries;
     std::vector<Monster*> monsters;
+    MonsterGrid grid;
+    bool gridBuilt = false;  // only the steps that search near a point pay for it
+    std::vector<int> candidates;
     Ticks takenAt = -1;
     int takenInFrame = -1;
 
@@ -21,6 +25,7 @@ struct FieldKeeper : Component {
             entries.push_back({monster->transform().position(), monster, MonsterManager::isInView(*monster)});
         takenAt = Time::fixedTicks;
         takenInFrame = Time::frameCount;
+        gridBuilt = false;
     }
 };
 
@@ -30,24 +35,44 @@ FieldKeeper& Keeper() {
     return *keeper;
 }
 
-}  // namespace
-
-const std::vector<MonsterField::Entry>& MonsterField::Current() {
+FieldKeeper& CurrentKeeper() {
     FieldKeeper& keeper = Keeper();
     if (!Time::inFixedStep || keeper.takenAt != Time::fixedTicks || keeper.takenInFrame != Time::frameCount)
         keeper.Take();
-    return keeper.entries;
+    return keeper;
 }
 
+FieldKeeper& KeeperWithGrid() {
+    FieldKeeper& keeper = CurrentKeeper();
+    if (!keeper.gridBuilt) keeper.grid.Build(keeper.entries);
+    keeper.gridBuilt = true;
+    return keeper;
+}
+
+}  // namespace
+
+const std::vector<MonsterField::Entry>& MonsterField::Current() { return CurrentKeeper().entries; }
+
 Monster* MonsterField::ClosestInView(Vec3 pos) {
-    Monster* best = nullptr;
-    float bestDistance = 0;
-    for (const Entry& entry : Current()) {
-        if (!entry.inView) continue;
-        const float distance = (entry.position - pos).sqrMagnitude();
-        if (!best || distance < bestDistance) best = entry.monster, bestDistance = distance;
+    const FieldKeeper& keeper = KeeperWithGrid();
+    const int best = keeper.grid.Nearest(pos, [](const Entry& entry) { return entry.inView; });
+    return best < 0 ? nullptr : keeper.entries[size_t(best)].monster;
+}
+
+Monster* MonsterField::ClosestExcept(Vec3 pos, const Monster* skip) {
+    const FieldKeeper& keeper = KeeperWithGrid();
+    const int best = keeper.grid.Nearest(pos, [skip](const Entry& entry) { return entry.monster != skip; });
+    return best < 0 ? nullptr : keeper.entries[size_t(best)].monster;
+}
+
+void MonsterField::InViewWithin(Vec3 pos, float radius, std::vector<Monster*>& out) {
+    FieldKeeper& keeper = KeeperWithGrid();
+    keeper.grid.Candidates(pos, radius, keeper.candidates);
+    out.clear();
+    for (const int index : keeper.candidates) {
+        const Entry& entry = keeper.entries[size_t(index)];
+        if (entry.inView && Vec3::Distance(entry.position, pos) < radius) out.push_back(entry.monster);
     }
-    return best;
 }
 
 bool MonsterField::AnyInView() {

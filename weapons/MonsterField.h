@@ -24,6 +24,10 @@ const std::vector<Entry>& Current();
 bool AnyInView();
 // The wave director's closest monster in view, over the field: ties keep the earlier one.
 Monster* ClosestInView(Vec3 pos);
+// The closest monster other than `skip`, in view or not: ties keep the earlier one.
+Monster* ClosestExcept(Vec3 pos, const Monster* skip);
+// The monsters in view nearer to `pos` than `radius`, in the field's order.
+void InViewWithin(Vec3 pos, float radius, std::vector<Monster*>& out);
 
 }  // namespace MonsterField
 }  // namespace df

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/time/Time.h"
@@ -34,7 +35,7 @@ State state;
 
 bool IsRaycastTarget(const GameObject& object) {
     for (const auto& c : object.components())
-        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
+        if (const Graphic* g = ComponentTypes::Cast<Graphic>(c.get()); g && g->raycastTarget && g->isActiveAndEnabled())
             return true;
     return false;
 }
@@ -112,7 +113,7 @@ void Drag(PointerEvent& event) {
     event.pressedObject = target;
     const auto& components = target->components();
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* s = dynamic_cast<Selectable*>(components[i].get()); s && s->isActiveAndEnabled()) s->OnDrag(event);
+        if (auto* s = ComponentTypes::Cast<Selectable>(components[i].get()); s && s->isActiveAndEnabled()) s->OnDrag(event);
 }
 
 int CountClick(GameObject* on) {
