@@ -13,6 +13,7 @@
 
 #include "engine/resources/Resources.h"
 #include "progression/DataManager.h"
+#include "tests/StatKeyList.h"
 #include "tests/TestAssets.h"
 #include "text/LanguageManager.h"
 
@@ -95,16 +96,7 @@ TEST_F(LanguageTableDataTest, EveryTextTheGameAsksForByCodeExists) {
     std::vector<std::string> wanted = {"speed", "locked", "unlocked", "settleMentTitlePrefix", "settleMentTitleSuffix"};
     // Upgrade nodes name their stat's detail: the stat key without its category prefix.
     const char* categories[] = {"teslaTower", "lightning", "missile", "weapon", "mining", "laser", "base", "gun"};
-    const char* statKeys[] = {
-        "gunSpeed", "gunDamage", "gunSplit", "gunRange", "gunCount", "gunPenetrate", "gunCatapult",
-        "missileSpeed", "missileDamage", "missileRadius", "missileCount", "laserCount", "laserSpeed",
-        "laserLength", "laserDamage", "lightningSpeed", "lightningLength", "lightningDamage",
-        "teslaTowerSpeed", "teslaTowerLength", "teslaTowerDamage", "teslaTowerTriggerAgain", "baseLifeMax",
-        "baseLifeRestore", "baseDiamondsReset", "baseRelicChooseCount", "baseDiamondKeepPercent",
-        "baseIntervalBetweenWaves", "baseWaveSkipper", "baseSetSail", "miningSpeed", "miningGoldRobot",
-        "miningDiamondRobot", "miningMovingSpeed", "miningMineralValue", "weaponGun", "weaponLightning",
-        "weaponMissile", "weaponLaser", "weaponTeslaTower", "miningIgnoreMonster"};
-    std::set<std::string> stats(std::begin(statKeys), std::end(statKeys));
+    std::set<std::string> stats = KnownStatKeys();
     for (std::string_view key : DataManager::StatKeys()) stats.insert(std::string(key));  // a new stat needs its name too
     for (std::string key : stats) {
         for (std::string_view category : categories) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "progression/DataManager.h"
 #include "scene/UpgradeTreeData.h"
+#include "tests/StatKeyList.h"
 #include "tests/upgrades/UpgradeTreeFixture.h"
 #include "upgrades/UpdateRootShowHideButton.h"
 #include "upgrades/UpgradeLine.h"
@@ -115,15 +116,7 @@ TEST_F(ShippedTreeTest, ReadsCleanly) {
 }
 
 TEST_F(ShippedTreeTest, EveryStatAndUnlockHasExactlyOneNodeAndEveryNodeNamesAKnownKey) {
-    const std::set<std::string> wanted = {
-        "gunSpeed", "gunDamage", "gunSplit", "gunRange", "gunCount", "gunPenetrate", "gunCatapult",
-        "missileSpeed", "missileDamage", "missileRadius", "missileCount", "laserCount", "laserSpeed",
-        "laserLength", "laserDamage", "lightningSpeed", "lightningLength", "lightningDamage",
-        "teslaTowerSpeed", "teslaTowerLength", "teslaTowerDamage", "teslaTowerTriggerAgain", "baseLifeMax",
-        "baseLifeRestore", "baseDiamondsReset", "baseRelicChooseCount", "baseDiamondKeepPercent",
-        "baseIntervalBetweenWaves", "baseWaveSkipper", "baseSetSail", "miningSpeed", "miningGoldRobot",
-        "miningDiamondRobot", "miningMovingSpeed", "miningMineralValue", "weaponGun", "weaponLightning",
-        "weaponMissile", "weaponLaser", "weaponTeslaTower", "miningIgnoreMonster"};
+    const std::set<std::string>& wanted = KnownStatKeys();
     std::map<std::string, int> count;
     for (const Placed& placed : nodes) {
         const std::string key = StatKey(*placed.node);
