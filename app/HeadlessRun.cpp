@@ -1,9 +1,11 @@
 #include "app/HeadlessRun.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -38,6 +40,11 @@ void RegisterEngineSection(const InputScript& script, double wallSeconds) {
 
 }  // namespace
 
+float TimedFrameSeconds(const CommandLine& options) {
+    const Ticks left = SecondsToTicks(options.seconds) - Time::unscaledTicks;
+    return left > 0 ? TicksToSeconds(std::min(left, SecondsToTicks(options.frameStep))) : 0.0f;
+}
+
 int RunHeadless(const CommandLine& options) {
     auto script = options.script.empty() ? std::optional<InputScript>(InputScript{}) : InputScript::Load(options.script);
     if (!script) return 2;
@@ -45,10 +52,9 @@ int RunHeadless(const CommandLine& options) {
     Graphics::enabled = false;  // nothing is shown, so no draw list is built
     if (!SceneManager::LoadNow(options.scene)) return 2;
     const auto wallStart = std::chrono::steady_clock::now();
-    while (Time::unscaledTime() < options.seconds && !Application::quitRequested) {
-        script->Feed(Time::unscaledTime(), *SceneManager::activeScene());
-        SceneManager::Tick(options.frameStep);
-    }
+    script->FeedEachStep();
+    for (float frame; (frame = TimedFrameSeconds(options)) > 0 && !Application::quitRequested;) SceneManager::Tick(frame);
+    Input::SetFeeder(nullptr);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     Logf("headless: {} frames, {:.1f} s of game in {:.3f} s", Time::frameCount, Time::unscaledTime(), wall);
     int exitCode = 0;

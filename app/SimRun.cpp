@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/render/WorldRenderer.h"
@@ -69,12 +70,14 @@ int RunSim(const CommandLine& options) {
 
     SimBot bot(sim, std::move(policy));
     const auto wallStart = std::chrono::steady_clock::now();
+    // The bot plays on gameplay steps, so the frame step changes only how often the loop comes round.
+    Input::SetFeeder([&bot] { bot.Step(*SceneManager::activeScene()); });
     while (!Done(sim, bot) && !Application::quitRequested) {
-        bot.Act(*SceneManager::activeScene());
         SceneManager::Tick(options.frameStep);
-        bot.Observe();
         if (auto* device = dynamic_cast<NullAudioDevice*>(&AudioDevice::current())) device->played.clear();
     }
+    Input::SetFeeder(nullptr);
+    bot.Observe();
     bot.EndOpenRun("budget");
 
     SimResult result;

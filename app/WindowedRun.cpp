@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "app/HeadlessRun.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -29,18 +31,19 @@ BackendOptions ScreenshotSetup() {
     return setup;
 }
 
-// The headless run's loop, frame for frame, with the script fed by real time; only the last frames
+// The headless run's loop, frame for frame, with the script fed the same way; only the last frames
 // build and show a picture.
 void PlayTimed(Backend& backend, InputScript& script, const CommandLine& options) {
     const float drawFrom = options.seconds - float(kDrawnFrames) * options.frameStep;
-    while (Time::unscaledTime() < options.seconds && !Application::quitRequested) {
-        script.Feed(Time::unscaledTime(), *SceneManager::activeScene());
+    script.FeedEachStep();
+    for (float frame; (frame = TimedFrameSeconds(options)) > 0 && !Application::quitRequested;) {
         Graphics::enabled = Time::unscaledTime() >= drawFrom;
         if (Graphics::enabled)
-            SceneManager::Tick(options.frameStep, [&] { backend.Present(); });
+            SceneManager::Tick(frame, [&] { backend.Present(); });
         else
-            SceneManager::Tick(options.frameStep);
+            SceneManager::Tick(frame);
     }
+    Input::SetFeeder(nullptr);
     Graphics::enabled = true;
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
@@ -62,10 +63,9 @@ void BM_HeadlessRound(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
-        while (Time::unscaledTime() < kMaxSeconds && !RoundOver()) {
-            script->Feed(Time::unscaledTime(), *SceneManager::activeScene());
-            SceneManager::Tick(kFrameStep);
-        }
+        script->FeedEachStep();
+        while (Time::unscaledTime() < kMaxSeconds && !RoundOver()) SceneManager::Tick(kFrameStep);
+        Input::SetFeeder(nullptr);
         const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Against the processor time spent, so a busy machine does not lower the figure.

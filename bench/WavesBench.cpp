@@ -39,7 +39,7 @@ void BM_PhysicsStepWalkingMonsters(benchmark::State& state) {
     Field field(int(state.range(0)), 2000, 3000);  // far enough out to walk for the whole run
     for (auto _ : state) field.scene.Tick(0.02f);
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["stepsPerFrame"] = double(field.scene.physicsStepsLastFrame());
+    state.counters["stepsPerFrame"] = double(field.scene.ticksLastFrame());
 }
 BENCHMARK(BM_PhysicsStepWalkingMonsters)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

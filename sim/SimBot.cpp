@@ -28,13 +28,13 @@
 namespace df {
 namespace {
 
-// Real seconds after each action: long enough for the tree's tweens (0.15 s) and its unfolding
-// (four steps of 0.05 s) to settle, so the next click lands where the player would see the node.
-constexpr double kActionPause = 0.4;
+// Game seconds after each action, so the bot decides the same at every speed and frame rate: at x4
+// still long enough for the tree's real-time tweens (0.15 s) and its unfolding (four steps of
+// 0.05 s) to settle, so the next click lands where the player would see the node.
+constexpr double kActionPause = 1.6;
 constexpr int kTriesBeforeGivingUp = 25;
 constexpr float kShownScale = 0.8f;  // pulsing buttons swing between 0.85 and 1.15
 
-double RealNow() { return double(Time::unscaledTicks) / double(kTicksPerSecond); }
 double GameNow() { return double(Time::scaledTicks) / double(kTicksPerSecond); }
 
 bool Shown(const GameObject* object) {
@@ -82,14 +82,23 @@ GameSpeedManager::GameSpeedState SpeedFor(int speed) {
 SimBot::SimBot(const SimOptions& options, std::unique_ptr<SimPolicy> policy)
     : options_(options), policy_(std::move(policy)) {}
 
+void SimBot::Step(Scene& scene) {
+    if (Time::paused()) pausedSeconds_ += Time::unscaledDeltaTime;
+    Observe();
+    Act(scene);
+}
+
+// Game time, and real time while the game stands paused (a panel that pauses still needs a click).
+double SimBot::PaceNow() const { return GameNow() + pausedSeconds_; }
+
 void SimBot::Act(Scene& scene) {
-    if (setSail_ || Time::frameCount < 2 || RealNow() < nextActionAt_) return;
+    if (setSail_ || Time::stepCount < 2 || PaceNow() < nextActionAt_) return;
     SettlePending();
     if (!GameManager::instance) return;
     const bool acted = ActAnywhere(scene) ||
                        (GameManager::instance->thisGameState == GameManager::GameState::inSpace ? ActInSpace(scene)
                                                                                                 : ActInRound(scene));
-    if (acted) nextActionAt_ = RealNow() + kActionPause;
+    if (acted) nextActionAt_ = PaceNow() + kActionPause;
 }
 
 // Dialogues, relic cards and the end-of-round panels come before anything else, as for a player.
@@ -207,7 +216,7 @@ bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {
         stuckOn_ = nullptr;
         stuckTries_ = 0;
     }
-    nextActionAt_ = RealNow() + kActionPause / 4;  // look again shortly
+    nextActionAt_ = PaceNow() + kActionPause / 4;  // look again shortly
     return false;
 }
 

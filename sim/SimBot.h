@@ -19,9 +19,10 @@ class SimBot {
 public:
     SimBot(const SimOptions& options, std::unique_ptr<SimPolicy> policy);
 
-    // Called before every frame: at most one press or click.
-    void Act(Scene& scene);
-    // Called after every frame: notices the ends of runs.
+    // Called before every gameplay step: notices what the last step did, then makes at most one
+    // press or click.
+    void Step(Scene& scene);
+    // Notices the ends of runs.
     void Observe();
 
     bool setSail() const { return setSail_; }
@@ -33,6 +34,8 @@ public:
     void EndOpenRun(const char* cause);
 
 private:
+    void Act(Scene& scene);
+    double PaceNow() const;
     bool ActAnywhere(Scene& scene);
     bool ActInSpace(Scene& scene);
     bool ActInRound(Scene& scene);
@@ -46,7 +49,8 @@ private:
 
     SimOptions options_;
     std::unique_ptr<SimPolicy> policy_;
-    double nextActionAt_ = 0;  // real seconds: the pause after an action
+    double nextActionAt_ = 0;   // on PaceNow: the pause after an action
+    double pausedSeconds_ = 0;  // real seconds spent paused, when game time stands still
     // A purchase clicked and not yet seen: the node, its price and its level before the click.
     struct Pending {
         ContainerBase* node = nullptr;

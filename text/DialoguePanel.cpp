@@ -31,7 +31,7 @@ void DialoguePanel::Awake() {
 
 void DialoguePanel::Update() {
     if (thisDialogueState != DialogueState::talking || !Input::GetMouseButtonDown(0)) return;
-    if (Time::frameCount == startFrame_) return;
+    if (Time::stepCount == startStep_) return;
     if (dialogueIndex < int32_t(currentDialogues.size())) {
         DialogueContinue();
         return;
@@ -50,7 +50,7 @@ void DialoguePanel::StartDialoguesWithString(const std::string& _string) {
     currentDialogues = variants[size_t(Random::Range(0, int(variants.size())))]->dialogues;
     // A conversation begins at its own first line, also when it replaces one still on screen.
     dialogueIndex = 0;
-    startFrame_ = Time::frameCount;
+    startStep_ = Time::stepCount;
     DialogueContinue();
     thisDialogueState = DialogueState::talking;
 }

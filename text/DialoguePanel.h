@@ -56,7 +56,7 @@ private:
     void RunEndAction();
 
     Coroutine assistantHide_, commanderHide_;
-    int startFrame_ = -1;  // the click that starts a conversation does not also advance it
+    int64_t startStep_ = -1;  // the click that starts a conversation does not also advance it
 };
 
 }  // namespace df

@@ -15,16 +15,14 @@ struct FieldKeeper : Component {
     MonsterGrid grid;
     bool gridBuilt = false;  // only the steps that search near a point pay for it
     std::vector<int> candidates;
-    Ticks takenAt = -1;
-    int takenInFrame = -1;
+    int64_t takenAtStep = -1;
 
     void Take() {
         scene().FindObjectsOfType(monsters);
         entries.clear();
         for (Monster* monster : monsters)
             entries.push_back({monster->transform().position(), monster, MonsterManager::isInView(*monster)});
-        takenAt = Time::fixedTicks;
-        takenInFrame = Time::frameCount;
+        takenAtStep = Time::stepCount;
         gridBuilt = false;
     }
 };
@@ -37,8 +35,7 @@ FieldKeeper& Keeper() {
 
 FieldKeeper& CurrentKeeper() {
     FieldKeeper& keeper = Keeper();
-    if (!Time::inFixedStep || keeper.takenAt != Time::fixedTicks || keeper.takenInFrame != Time::frameCount)
-        keeper.Take();
+    if (!Time::inFixedStep || keeper.takenAtStep != Time::stepCount) keeper.Take();
     return keeper;
 }
 

@@ -21,8 +21,8 @@ void DebugOverlay::Append(DrawList& list, const Scene& scene, int drawCalls, con
     if (!visible) return;
     const float ms = frameSeconds_ * 1000.0f;
     const std::string text =
-        fmt::format("{:.1f} ms  {:.0f} fps\nphysics steps {}\nobjects {}\ndraw calls {}  triangles {}\n{} {}x{}", ms,
-                    ms > 0 ? 1000.0f / ms : 0.0f, scene.physicsStepsLastFrame(), scene.objectCount(), drawCalls,
+        fmt::format("{:.1f} ms  {:.0f} fps\nticks {}\nobjects {}\ndraw calls {}  triangles {}\n{} {}x{}", ms,
+                    ms > 0 ? 1000.0f / ms : 0.0f, scene.ticksLastFrame(), scene.objectCount(), drawCalls,
                     list.triangleCount(), rendererName, list.width, list.height);
     const int pixelSize = std::max(10, int(float(list.height) * kTextHeightShare));
     const float pad = float(pixelSize) * 0.5f;

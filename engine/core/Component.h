@@ -33,11 +33,15 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && inActiveHierarchy_; }
 
     // Lifecycle hooks. A hook left as it is costs nothing after its first call.
+    // FixedUpdate, Update and LateUpdate run once a gameplay tick; while the game is paused Update and
+    // LateUpdate run once a frame with deltaTime 0. FrameUpdate runs once a display frame, paused or
+    // not, for interface animation on real time.
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update() { unused_ |= kUpdate; }
     virtual void FixedUpdate() { unused_ |= kFixedUpdate; }
     virtual void LateUpdate() { unused_ |= kLateUpdate; }
+    virtual void FrameUpdate() { unused_ |= kFrameUpdate; }
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
@@ -79,7 +83,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
-    enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4 };
+    enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kFrameUpdate = 8 };
 
     GameObject* gameObject_ = nullptr;
     uint64_t creationOrder_ = 0;
@@ -93,8 +97,8 @@ private:
     uint8_t unused_ = 0;
     uint32_t typeId_ = 0;
     // Where this component sits in the scene's hook lists and in its type's list.
-    enum { kUpdateSlot, kFixedSlot, kLateSlot, kTypeSlot };
-    uint32_t slots_[4] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
+    enum { kUpdateSlot, kFixedSlot, kLateSlot, kFrameSlot, kTypeSlot };
+    uint32_t slots_[5] = {UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX, UINT32_MAX};
     uint32_t typeList_ = 0;
     std::vector<RoutineState*> routines_;
     int invokeCount_ = 0;

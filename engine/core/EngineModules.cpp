@@ -20,7 +20,7 @@ void InstallEngineModules(Scene& scene) {
     scene.inputHooks.push_back([](Scene& s) {
         ClickAreas::Dispatch(s, Input::GetMouseButtonDown(0) && EventSystem::IsPointerOverUI());
     });
-    scene.animationHooks.push_back([](Scene&) { Tween::Update(); });
+    scene.animationHooks.push_back([](Scene&, Clock clock) { Tween::Update(clock); });
     scene.lateHooks.push_back([](Scene& s) {
         Graphics::RenderWorld(s);
         LayoutUI(s);  // always: pointer hit tests use it even when nothing is drawn

@@ -98,6 +98,7 @@ void Scene::Activate(Component& c) {
         updaters_.Add(c, Component::kUpdateSlot);
         fixedUpdaters_.Add(c, Component::kFixedSlot);
         lateUpdaters_.Add(c, Component::kLateSlot);
+        frameUpdaters_.Add(c, Component::kFrameSlot);
         c.Awake();
     }
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->activeInHierarchy()) {
@@ -148,25 +149,53 @@ void Scene::RunHook(SlotList& list) {
 
 void Scene::Tick(float realSeconds, const std::function<void()>& render) {
     Time::BeginFrame(realSeconds);
-    for (auto& hook : inputHooks) hook(*this);
-    RunPendingStarts();
-    physicsStepsLastFrame_ = 0;
-    while (Time::BeginFixedStep()) {
-        RunPendingStarts();
-        RunHook<&Component::FixedUpdate, Component::kFixedUpdate>(fixedUpdaters_);
-        Time::EndFixedStep();
-        ++physicsStepsLastFrame_;
+    ticksLastFrame_ = 0;
+    if (Time::paused()) {
+        Time::BeginPausedStep();
+        RunPausedStep();
     }
+    while (Time::BeginTick()) {
+        RunTick();
+        Time::EndTick();
+        ++ticksLastFrame_;
+    }
+    Time::EndFrameSteps();
+    RunRoutines(Pass::frame);
+    for (auto& hook : animationHooks) hook(*this, Clock::unscaled);
     RunPendingStarts();
-    RunHook<&Component::Update, Component::kUpdate>(updaters_);
-    RunRoutines();
-    RunInvokes();
-    RunDelayedDestroys();
-    for (auto& hook : animationHooks) hook(*this);
-    RunHook<&Component::LateUpdate, Component::kLateUpdate>(lateUpdaters_);
+    RunHook<&Component::FrameUpdate, Component::kFrameUpdate>(frameUpdaters_);
     for (auto& hook : lateHooks) hook(*this);
     if (render) render();
     EndOfFrame();
+}
+
+void Scene::SampleInput() {
+    for (auto& hook : inputHooks) hook(*this);
+}
+
+void Scene::RunTick() {
+    SampleInput();
+    RunPendingStarts();
+    Time::inFixedStep = true;
+    RunHook<&Component::FixedUpdate, Component::kFixedUpdate>(fixedUpdaters_);
+    Time::inFixedStep = false;
+    RunPendingStarts();
+    RunHook<&Component::Update, Component::kUpdate>(updaters_);
+    RunRoutines(Pass::tick);
+    RunInvokes();
+    for (auto& hook : animationHooks) hook(*this, Clock::scaled);
+    RunDelayedDestroys();
+    RunHook<&Component::LateUpdate, Component::kLateUpdate>(lateUpdaters_);
+    EndOfFrame();  // what a tick destroyed is gone before the next tick looks
+}
+
+// Paused: no scaled time passes, but what reads input (the interface, keys that resume) still runs.
+void Scene::RunPausedStep() {
+    SampleInput();
+    RunPendingStarts();
+    RunHook<&Component::Update, Component::kUpdate>(updaters_);
+    RunRoutines(Pass::paused);
+    RunHook<&Component::LateUpdate, Component::kLateUpdate>(lateUpdaters_);
 }
 
 // --- destruction --------------------------------------------------------------------------------
@@ -241,6 +270,7 @@ void Scene::Vacate(Component& c) {
     updaters_.Remove(c, Component::kUpdateSlot);
     fixedUpdaters_.Remove(c, Component::kFixedSlot);
     lateUpdaters_.Remove(c, Component::kLateSlot);
+    frameUpdaters_.Remove(c, Component::kFrameSlot);
     typeLists_[c.typeList_]->Remove(c, Component::kTypeSlot);
 }
 
@@ -273,6 +303,7 @@ void Scene::EndOfFrame() {
     updaters_.CompactIfSparse(Component::kUpdateSlot);
     fixedUpdaters_.CompactIfSparse(Component::kFixedSlot);
     lateUpdaters_.CompactIfSparse(Component::kLateSlot);
+    frameUpdaters_.CompactIfSparse(Component::kFrameSlot);
     for (auto& typeList : typeLists_) typeList->CompactIfSparse(Component::kTypeSlot);
     CompactRoutines();
     graveyard_.clear();
@@ -395,19 +426,30 @@ size_t Scene::runningRoutines() const {
     return size_t(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->stopped; }));
 }
 
-void Scene::RunRoutines() {
+// A wait ends on a later step than the one it began in: scaled and frame waits on ticks (or, while
+// paused, frame waits on paused steps), real-time waits once a display frame.
+bool Scene::RoutineDue(const RoutineState& s, Pass pass) {
+    const bool realTime = s.wait == WaitKind::time && s.clock == Clock::unscaled;
+    if (realTime) return pass == Pass::frame && Time::frameCount > s.suspendedFrame && Time::unscaledTicks >= s.until;
+    if (pass == Pass::frame || Time::stepCount <= s.suspendedStep) return false;
+    switch (s.wait) {
+        case WaitKind::time: return pass == Pass::tick && Time::scaledTicks >= s.until;
+        case WaitKind::until: return s.condition && s.condition();
+        default: return true;
+    }
+}
+
+void Scene::RunRoutines(Pass pass) {
     for (size_t i = 0; i < routines_.size(); ++i) {
         RoutineState& s = *routines_[i];
-        if (s.stopped || s.done || Time::frameCount <= s.suspendedFrame) continue;
-        bool ready = true;
-        if (s.wait == WaitKind::time) ready = Time::Now(s.clock) >= s.until;
-        if (s.wait == WaitKind::until) ready = s.condition && s.condition();
-        if (!ready) continue;
+        if (s.stopped || s.done || !RoutineDue(s, pass)) continue;
+        s.resumedFromDeadline = s.wait == WaitKind::time;
         s.wait = WaitKind::none;
         s.condition = nullptr;
         s.running = true;
         s.leaf.resume();
         s.running = false;
+        s.resumedFromDeadline = false;
         if (s.done) StopState(s);
     }
     CompactRoutines();

@@ -22,7 +22,8 @@ public:
 
     GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
 
-    // One frame: input, physics steps, Update, timed sequences, tweens, LateUpdate, render, removals.
+    // One display frame of realSeconds: the gameplay ticks owed (or a paused step), then the frame's
+    // real-time work, the interface, render and removals. See engine/FRAME_LOOP.md.
     void Tick(float realSeconds, const std::function<void()>& render = {});
 
     // While a build scope is open, Awake waits; it runs for everything built when the outermost scope closes.
@@ -53,12 +54,12 @@ public:
     GameObject* Find(std::string_view nameOrPath) const;
     const std::vector<GameObject*>& roots() const;
     size_t objectCount() const { return objects_.size(); }
-    size_t physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
+    size_t ticksLastFrame() const { return ticksLastFrame_; }
 
-    // Hooks the engine's own modules add: run after input is sampled, and after LateUpdate.
-    std::vector<std::function<void(Scene&)>> inputHooks;      // after input is sampled
-    std::vector<std::function<void(Scene&)>> animationHooks;  // after timed sequences: tweens
-    std::vector<std::function<void(Scene&)>> lateHooks;       // after LateUpdate: layout
+    // Hooks the engine's own modules add.
+    std::vector<std::function<void(Scene&)>> inputHooks;             // each step: input is sampled
+    std::vector<std::function<void(Scene&, Clock)>> animationHooks;  // scaled in each tick, unscaled once a frame
+    std::vector<std::function<void(Scene&)>> lateHooks;              // once a frame: layout and drawing
 
     // Timed sequences and delayed calls (used through Component).
     Coroutine StartCoroutine(Component& owner, Routine routine);
@@ -116,7 +117,12 @@ private:
     template <void (Component::*Hook)(), uint8_t Flag>
     void RunHook(SlotList& list);
     void Vacate(Component& component);
-    void RunRoutines();
+    enum class Pass { tick, paused, frame };
+    void SampleInput();
+    void RunTick();
+    void RunPausedStep();
+    static bool RoutineDue(const RoutineState& state, Pass pass);
+    void RunRoutines(Pass pass);
     void StopState(RoutineState& state);
     void CompactRoutines();
     void RunInvokes();
@@ -139,7 +145,7 @@ private:
     std::vector<std::unique_ptr<TypeList>> typeLists_;
     std::unordered_map<std::type_index, TypeList*> typeByIndex_;
     std::unordered_map<std::type_index, Query> queries_;
-    SlotList updaters_, fixedUpdaters_, lateUpdaters_;  // slots kUpdateSlot, kFixedSlot, kLateSlot
+    SlotList updaters_, fixedUpdaters_, lateUpdaters_, frameUpdaters_;  // slots kUpdateSlot ... kFrameSlot
     std::vector<Component*> pendingStart_, pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
@@ -151,7 +157,7 @@ private:
     uint64_t nextCreationOrder_ = 1;
     uint64_t nextRoutineId_ = 1;
     int buildDepth_ = 0;
-    size_t physicsStepsLastFrame_ = 0;
+    size_t ticksLastFrame_ = 0;
 };
 
 // Adds the engine modules' hooks (input, tweens, interface) to a new scene.

@@ -27,6 +27,7 @@ struct State {
 
 State state;
 std::deque<Event> queue;
+std::function<void()> feeder;
 
 constexpr std::array<std::string_view, kKeys> kNames = {
     "None", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
@@ -79,7 +80,10 @@ void Input::FeedPointer(Vec2 position) { queue.push_back(PointerMove{position});
 void Input::FeedScroll(Vec2 delta) { queue.push_back(ScrollEvent{delta}); }
 void Input::FeedText(std::string_view utf8) { queue.push_back(TextEvent{std::string(utf8)}); }
 
+void Input::SetFeeder(std::function<void()> f) { feeder = std::move(f); }
+
 void Input::NewFrame() {
+    if (feeder) feeder();
     state.down.fill(false);
     state.up.fill(false);
     state.buttonDown.fill(false);
@@ -124,6 +128,7 @@ void Input::NewFrame() {
 void Input::Reset() {
     state = State{};
     queue.clear();
+    feeder = nullptr;
 }
 
 Key Input::KeyFromName(std::string_view name) {

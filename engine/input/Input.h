@@ -1,6 +1,8 @@
-// Keys, mouse buttons, pointer, wheel, typed text and touches, sampled once per frame.
-// The backend or a script feeds events; they take effect at the start of the next frame.
+// Keys, mouse buttons, pointer, wheel, typed text and touches, sampled at the start of each gameplay
+// step (a tick, or a paused frame). The backend or a script feeds events; they take effect at the
+// next sample, so a frame that runs no tick keeps them for the next one.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,9 @@ public:
     static void FeedScroll(Vec2 delta);
     static void FeedText(std::string_view utf8);
 
+    // Called before each sample to feed what that step should see (a script, the simulation's bot);
+    // Time::stepRealTicks is the real moment the step stands for. Cleared by Reset.
+    static void SetFeeder(std::function<void()> feeder);
     static void NewFrame();  // called by the frame loop before anything reads input
     static void Reset();
     static Key KeyFromName(std::string_view name);  // "Tab", "Space", "D", "Return", "F11"...

@@ -5,9 +5,11 @@
 #include <sstream>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/time/Time.h"
 
 namespace df {
 namespace {
@@ -113,6 +115,12 @@ void InputScript::Feed(float now, Scene& scene) {
             }
         }
     }
+}
+
+void InputScript::FeedEachStep() {
+    Input::SetFeeder([this] {
+        if (Scene* scene = SceneManager::activeScene()) Feed(TicksToSeconds(Time::stepRealTicks), *scene);
+    });
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file) {

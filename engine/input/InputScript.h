@@ -40,6 +40,9 @@ public:
 
     // Feeds every event due by unscaledSeconds into Input.
     void Feed(float unscaledSeconds, Scene& scene);
+    // Makes this script the input's feeder: before each step it feeds the events due by the real
+    // moment the step stands for, into the active scene. The script must outlive the feeding.
+    void FeedEachStep();
     bool finished() const { return next_ >= events_.size(); }
     const std::vector<ScriptEvent>& events() const { return events_; }
 

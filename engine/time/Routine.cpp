@@ -51,16 +51,21 @@ namespace {
 void Suspend(RoutineState* state, WaitKind kind) {
     if (!state) return;
     state->wait = kind;
+    state->suspendedStep = Time::stepCount;
     state->suspendedFrame = Time::frameCount;
 }
 }  // namespace
 
+// Drift-free: waits in a row end where their durations add up, not where each was noticed.
 void TimeAwaiter::await_suspend(Routine::Handle h) const noexcept {
     RoutineState* state = h.promise().state;
-    Suspend(state, WaitKind::time);
     if (!state) return;
+    const bool chained = state->resumedFromDeadline && state->clock == clock;
+    const Ticks from = chained ? state->until : Time::Now(clock);
+    Suspend(state, WaitKind::time);
+    state->resumedFromDeadline = false;
     state->clock = clock;
-    state->until = Time::Now(clock) + duration;
+    state->until = from + duration;
 }
 
 void FrameAwaiter::await_suspend(Routine::Handle h) const noexcept { Suspend(h.promise().state, WaitKind::frame); }

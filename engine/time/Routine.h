@@ -56,7 +56,8 @@ private:
     Handle handle_;
 };
 
-// What a suspended routine waits for. Every wait lasts at least until the next frame.
+// What a suspended routine waits for. Every wait lasts at least until the next step (ticks and
+// paused steps; real-time waits: the next display frame).
 enum class WaitKind { none, time, frame, until };
 
 struct RoutineState {
@@ -66,8 +67,10 @@ struct RoutineState {
     std::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::none;
     Clock clock = Clock::scaled;
-    Ticks until = 0;
+    Ticks until = 0;                  // deadline of a time wait
+    int64_t suspendedStep = 0;
     int suspendedFrame = 0;
+    bool resumedFromDeadline = false;  // a wait begun now counts from the deadline that ended the last one
     std::function<bool()> condition;
     bool done = false;
     bool stopped = false;

@@ -1,6 +1,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace df {
 
@@ -10,42 +11,68 @@ float Time::fixedDeltaTime = 0.02f;
 float Time::timeScale = 1;
 float Time::maximumDeltaTime = 0.3333333f;
 int Time::frameCount = 0;
-Ticks Time::scaledTicks = 0, Time::unscaledTicks = 0, Time::fixedTicks = 0;
+int64_t Time::stepCount = 0;
+Ticks Time::scaledTicks = 0, Time::unscaledTicks = 0, Time::stepRealTicks = 0;
 bool Time::inFixedStep = false;
-float Time::frameDeltaTime = 0;
+int Time::ticksThisFrame = 0;
+
+namespace {
+Ticks TickLength() { return SecondsToTicks(Time::fixedDeltaTime); }
+int MaxTicksPerFrame() { return std::max(1, int(Time::maximumDeltaTime / Time::fixedDeltaTime + 1e-4f)); }
+}  // namespace
 
 void Time::BeginFrame(float realSeconds) {
-    const Ticks real = std::max<Ticks>(0, SecondsToTicks(realSeconds));
-    const Ticks scaled = std::min(SecondsToTicks(double(realSeconds) * std::max(0.0f, timeScale)),
-                                  SecondsToTicks(maximumDeltaTime));
+    const Ticks real = std::isfinite(realSeconds) ? std::max<Ticks>(0, SecondsToTicks(realSeconds)) : 0;
     unscaledTicks += real;
-    scaledTicks += std::max<Ticks>(0, scaled);
     unscaledDeltaTime = TicksToSeconds(real);
-    frameDeltaTime = deltaTime = TicksToSeconds(std::max<Ticks>(0, scaled));
+    deltaTime = 0;
+    ticksThisFrame = 0;
     ++frameCount;
 }
 
-bool Time::BeginFixedStep() {
-    const Ticks step = SecondsToTicks(fixedDeltaTime);
-    if (step <= 0 || fixedTicks + step > scaledTicks) return false;
-    fixedTicks += step;
-    inFixedStep = true;
+// A tick costs fixedDeltaTime / timeScale of real time, at the scale in force when it starts, so a
+// change of speed takes effect from the next tick, wherever the frame boundaries fall.
+bool Time::BeginTick() {
+    const Ticks step = TickLength();
+    if (paused() || step <= 0) return false;
+    const Ticks realCost = std::max<Ticks>(1, SecondsToTicks(double(fixedDeltaTime) / double(timeScale)));
+    if (stepRealTicks + realCost > unscaledTicks) return false;
+    if (ticksThisFrame >= MaxTicksPerFrame()) {
+        // A stall: the whole ticks still owed are dropped, the part of one kept.
+        stepRealTicks = unscaledTicks - (unscaledTicks - stepRealTicks) % realCost;
+        return false;
+    }
+    stepRealTicks += realCost;
+    scaledTicks += step;
     deltaTime = fixedDeltaTime;
+    ++ticksThisFrame;
+    ++stepCount;
     return true;
 }
 
-void Time::EndFixedStep() {
+void Time::EndTick() {
     inFixedStep = false;
-    deltaTime = frameDeltaTime;
+    deltaTime = 0;
 }
 
+// While paused no time is owed: the next tick counts from the moment the game runs again.
+void Time::BeginPausedStep() {
+    stepRealTicks = unscaledTicks;
+    deltaTime = 0;
+    ++stepCount;
+}
+
+void Time::EndFrameSteps() { deltaTime = 0; }
+
 void Time::Reset() {
-    deltaTime = unscaledDeltaTime = frameDeltaTime = 0;
+    deltaTime = unscaledDeltaTime = 0;
     fixedDeltaTime = 0.02f;
     timeScale = 1;
     frameCount = 0;
-    scaledTicks = unscaledTicks = fixedTicks = 0;
+    stepCount = 0;
+    scaledTicks = unscaledTicks = stepRealTicks = 0;
     inFixedStep = false;
+    ticksThisFrame = 0;
 }
 
 }  // namespace df

@@ -1,4 +1,8 @@
-// The game clocks. Counted in integer microseconds so waits end on the step they should.
+// The game clocks. Counted in integer microseconds so waits end on the tick they should.
+//
+// Gameplay advances in fixed ticks of scaled time (fixedDeltaTime); a display frame runs as many
+// ticks as the time owed since the last one, at the time scale in force at each tick. See
+// engine/FRAME_LOOP.md for what runs in a tick, what runs once a frame and what runs while paused.
 #pragma once
 #include <cstdint>
 
@@ -13,29 +17,34 @@ enum class Clock { scaled, unscaled };
 
 class Time {
 public:
-    static float deltaTime;           // scaled; equals fixedDeltaTime inside FixedUpdate
-    static float unscaledDeltaTime;
-    static float fixedDeltaTime;
+    static float deltaTime;           // scaled: the tick inside a tick, 0 outside ticks and while paused
+    static float unscaledDeltaTime;   // real seconds of the display frame
+    static float fixedDeltaTime;      // the tick, in scaled seconds
     static float timeScale;
     static float maximumDeltaTime;    // of scaled time in one frame
-    static int frameCount;
+    static int frameCount;            // display frames
+    static int64_t stepCount;         // gameplay steps: ticks, and paused frames (Update with deltaTime 0)
 
-    static float time() { return TicksToSeconds(inFixedStep ? fixedTicks : scaledTicks); }
+    static float time() { return TicksToSeconds(scaledTicks); }
     static float unscaledTime() { return TicksToSeconds(unscaledTicks); }
-    static float fixedTime() { return TicksToSeconds(fixedTicks); }
-    static Ticks Now(Clock clock) { return clock == Clock::scaled ? (inFixedStep ? fixedTicks : scaledTicks) : unscaledTicks; }
+    static float fixedTime() { return TicksToSeconds(scaledTicks); }
+    static Ticks Now(Clock clock) { return clock == Clock::scaled ? scaledTicks : unscaledTicks; }
+    static bool paused() { return !(timeScale > 0); }
 
     // Driven by the frame loop.
     static void BeginFrame(float realSeconds);
-    static bool BeginFixedStep();  // false when no full step is left this frame
-    static void EndFixedStep();
+    static bool BeginTick();  // false when no whole tick is owed this frame
+    static void EndTick();
+    static void BeginPausedStep();
+    static void EndFrameSteps();  // after the frame's steps: deltaTime is 0 for the frame's own work
     static void Reset();
 
-    static Ticks scaledTicks, unscaledTicks, fixedTicks;
-    static bool inFixedStep;
-
-private:
-    static float frameDeltaTime;
+    static Ticks scaledTicks, unscaledTicks;
+    // The real moment the current step stands for: the end of a tick on the real clock, so scripted
+    // input lands on the same tick whatever the frame rate; the frame's end while paused.
+    static Ticks stepRealTicks;
+    static bool inFixedStep;  // inside the FixedUpdate phase of a tick
+    static int ticksThisFrame;
 };
 
 }  // namespace df

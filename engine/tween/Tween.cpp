@@ -322,12 +322,12 @@ bool IsTweening(const Object& target) {
     return false;
 }
 
-void Update() {
+void Update(Clock clock) {
     for (auto& t : added) tweens.push_back(std::move(t));
     added.clear();
     std::vector<std::function<void()>> completed;
     for (auto& t : tweens) {
-        if (t->killed) continue;
+        if (t->killed || t->clock != clock) continue;
         if (!Advance(*t)) {
             t->killed = true;
             if (t->onComplete && t->target) completed.push_back(std::move(t->onComplete));

@@ -72,7 +72,7 @@ void Kill(const Object& target, bool complete = false);
 void Kill(const Transform& transform, bool complete = false);
 bool IsTweening(const Object& target);
 bool IsTweening(const Object& target, TweenProperty property);  // one property, without a scan
-void Update();  // once per frame, after timed sequences
+void Update(Clock clock);  // scaled tweens once a tick, unscaled ones once a frame
 void Clear();
 int ActiveCount();
 }  // namespace Tween

@@ -12,8 +12,8 @@ bool Button::OnPointerClick(PointerEvent&) {
     return true;
 }
 
-void Button::Update() {
-    Selectable::Update();
+void Button::FrameUpdate() {
+    Selectable::FrameUpdate();
     RectTransform* rect = GetComponent<RectTransform>();
     if (!rect) return;
     const float wanted = isPointerDown() && isPointerInside() && IsInteractable() ? pressedScale : 1.0f;

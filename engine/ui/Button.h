@@ -12,7 +12,7 @@ public:
     float pressScaleSeconds = 0.06f;  // real seconds to go all the way in or out
 
     bool OnPointerClick(PointerEvent& event) override;
-    void Update() override;
+    void FrameUpdate() override;
     void OnDisable() override;
 };
 

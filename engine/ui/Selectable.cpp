@@ -49,7 +49,7 @@ void Selectable::OnDisable() {
 }
 
 // The tint fades on real time so controls answer while the game is paused.
-void Selectable::Update() {
+void Selectable::FrameUpdate() {
     const Color wanted = StateColor();
     Graphic* g = target();
     if (!(wanted == fadeTo_)) {

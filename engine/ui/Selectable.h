@@ -43,7 +43,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
+    void FrameUpdate() override;
 
 protected:
     Graphic* target() const;

@@ -69,7 +69,7 @@ void Slider::OnEnable() {
     UpdateVisuals();
 }
 
-void Slider::LateUpdate() { UpdateVisuals(); }
+void Slider::FrameUpdate() { UpdateVisuals(); }
 
 void Slider::UpdateVisuals() {
     const float t = normalizedValue();

@@ -24,7 +24,7 @@ public:
     bool OnPointerDown(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEnable() override;
-    void LateUpdate() override;  // keeps the fill and handle right when the ends change
+    void FrameUpdate() override;  // keeps the fill and handle right when the ends change
 
 private:
     float Clamped(float value) const;

@@ -90,7 +90,7 @@ TEST_F(WindowTest, TheEventPumpFeedsKeysButtonsWheelPointerAndText) {
     e.type = SDL_TEXTINPUT;
     std::strcpy(e.text.text, "\xE9\x80\x9F");
     Push(e);
-    ASSERT_TRUE(backend.Frame(scene, 1.0f / 60));
+    ASSERT_TRUE(backend.Frame(scene, 0.02f));  // one tick, which samples the input
     EXPECT_TRUE(Input::GetKeyDown(Key::D));
     EXPECT_TRUE(Input::GetKeyDown(Key::Tab));
     EXPECT_TRUE(Input::GetMouseButtonDown(1));
@@ -99,7 +99,7 @@ TEST_F(WindowTest, TheEventPumpFeedsKeysButtonsWheelPointerAndText) {
     EXPECT_FLOAT_EQ(Input::mouseScrollDelta().y, 2);
     EXPECT_EQ(Input::inputString(), "\xE9\x80\x9F");
     PushKey(SDLK_d, false);
-    backend.Frame(scene, 1.0f / 60);
+    backend.Frame(scene, 0.02f);
     EXPECT_TRUE(Input::GetKeyUp(Key::D));
     EXPECT_FALSE(Input::GetKey(Key::D));
 }

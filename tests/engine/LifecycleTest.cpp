@@ -157,22 +157,25 @@ struct Counter : Component {
     void Update() override { ++updates; }
 };
 
-TEST_F(Lifecycle, PhysicsStepsPerFrameFollowTheTimeScale) {
+// Update runs with the ticks; paused, once a frame.
+TEST_F(Lifecycle, TicksPerFrameFollowTheTimeScale) {
     struct Case {
         float timeScale;
         float frameSeconds;
         int frames;
-        int steps;
+        int ticks;
+        int updates;
     };
-    for (const Case& c : {Case{0, 0.02f, 10, 0}, Case{1, 0.02f, 10, 10}, Case{2, 0.02f, 10, 20},
-                          Case{4, 0.02f, 10, 40}, Case{1, 1.0f / 60, 60, 50}, Case{1, 1.0f, 1, 16}}) {
+    for (const Case& c : {Case{0, 0.02f, 10, 0, 10}, Case{1, 0.02f, 10, 10, 10}, Case{2, 0.02f, 10, 20, 20},
+                          Case{4, 0.02f, 10, 40, 40}, Case{1, 1.0f / 60, 60, 50, 50}, Case{4, 0.008f, 125, 200, 200},
+                          Case{0.5f, 0.02f, 10, 5, 5}, Case{1, 1.0f, 1, 16, 16}, Case{4, 0.1f, 1, 16, 16}}) {
         Time::Reset();
         scene = std::make_unique<Scene>();
         auto* counter = scene->CreateGameObject("c")->AddComponent<Counter>();
         Time::timeScale = c.timeScale;
         Frames(c.frames, c.frameSeconds);
-        EXPECT_EQ(counter->fixed, c.steps) << "time scale " << c.timeScale << ", frame " << c.frameSeconds;
-        EXPECT_EQ(counter->updates, c.frames);
+        EXPECT_EQ(counter->fixed, c.ticks) << "time scale " << c.timeScale << ", frame " << c.frameSeconds;
+        EXPECT_EQ(counter->updates, c.updates) << "time scale " << c.timeScale << ", frame " << c.frameSeconds;
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(PickupsTest, ACoinIsCollectedOnTheStepThatStartsCloseEnough) {
 TEST_F(PickupsTest, ACoinPaysOnceEvenWhenAFrameRunsSeveralSteps) {
     SpawnCoin({0.1f, 0, 0});
     scene->Tick(0.1f);
-    ASSERT_GT(scene->physicsStepsLastFrame(), 1u);
+    ASSERT_GT(scene->ticksLastFrame(), 1u);
     EXPECT_EQ(wallet->coinCount, 1);
     EXPECT_EQ(Coin::collectedCount, 1);
 }

@@ -44,7 +44,7 @@ private:
 
 class UITest : public ::testing::Test {
 protected:
-    static constexpr float kFrame = 1.0f / 60;
+    static constexpr float kFrame = 0.02f;  // one gameplay tick a frame, so each frame samples input
     static constexpr Vec2 kCentre{960, 540};
 
     void SetUp() override {
