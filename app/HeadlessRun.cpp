@@ -41,7 +41,7 @@ void RegisterEngineSection(const InputScript& script, double wallSeconds) {
 }  // namespace
 
 float TimedFrameSeconds(const CommandLine& options) {
-    const Ticks left = SecondsToTicks(options.seconds) - Time::unscaledTicks;
+    const Ticks left = SecondsToTicks(options.seconds) - Time::frameTicks;
     return left > 0 ? TicksToSeconds(std::min(left, SecondsToTicks(options.frameStep))) : 0.0f;
 }
 
@@ -56,7 +56,7 @@ int RunHeadless(const CommandLine& options) {
     for (float frame; (frame = TimedFrameSeconds(options)) > 0 && !Application::quitRequested;) SceneManager::Tick(frame);
     Input::SetFeeder(nullptr);
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    Logf("headless: {} frames, {:.1f} s of game in {:.3f} s", Time::frameCount, Time::unscaledTime(), wall);
+    Logf("headless: {} frames, {:.1f} s of game in {:.3f} s", Time::frameCount, TicksToSeconds(Time::frameTicks), wall);
     int exitCode = 0;
     if (!options.dumpState.empty()) {
         RegisterEngineSection(*script, wall);

@@ -37,7 +37,7 @@ void PlayTimed(Backend& backend, InputScript& script, const CommandLine& options
     const float drawFrom = options.seconds - float(kDrawnFrames) * options.frameStep;
     script.FeedEachStep();
     for (float frame; (frame = TimedFrameSeconds(options)) > 0 && !Application::quitRequested;) {
-        Graphics::enabled = Time::unscaledTime() >= drawFrom;
+        Graphics::enabled = TicksToSeconds(Time::frameTicks) >= drawFrom;
         if (Graphics::enabled)
             SceneManager::Tick(frame, [&] { backend.Present(); });
         else
@@ -54,7 +54,7 @@ int Screenshot(Backend& backend, const CommandLine& options) {
         auto script = InputScript::Load(options.script);
         if (!script) return 2;
         PlayTimed(backend, *script, options);
-        Logf("screenshot: {} frames, {:.1f} s of game", Time::frameCount, Time::unscaledTime());
+        Logf("screenshot: {} frames, {:.1f} s of game", Time::frameCount, TicksToSeconds(Time::frameTicks));
     }
     int exitCode = backend.SaveScreenshot(options.screenshot) ? 0 : 1;
     if (!options.dumpState.empty() && !StateDump::Write(options.dumpState, StateDump::Collect())) exitCode = 1;

@@ -64,7 +64,7 @@ void BM_HeadlessRound(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         const std::clock_t cpuStart = std::clock();
         script->FeedEachStep();
-        while (Time::unscaledTime() < kMaxSeconds && !RoundOver()) SceneManager::Tick(kFrameStep);
+        while (TicksToSeconds(Time::frameTicks) < kMaxSeconds && !RoundOver()) SceneManager::Tick(kFrameStep);
         Input::SetFeeder(nullptr);
         const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -21,10 +21,12 @@ void InstallEngineModules(Scene& scene) {
         ClickAreas::Dispatch(s, Input::GetMouseButtonDown(0) && EventSystem::IsPointerOverUI());
     });
     scene.animationHooks.push_back([](Scene&, Clock clock) { Tween::Update(clock); });
+    // Hit tests lay the interface out for themselves when it is stale, so a frame lays it out only to draw it.
     scene.lateHooks.push_back([](Scene& s) {
         Graphics::RenderWorld(s);
-        LayoutUI(s);  // always: pointer hit tests use it even when nothing is drawn
-        if (Graphics::enabled) BuildUIDrawList(s, Graphics::frame());
+        if (!Graphics::enabled) return;
+        LayoutUI(s);
+        BuildUIDrawList(s, Graphics::frame());
     });
 }
 

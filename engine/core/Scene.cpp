@@ -153,16 +153,15 @@ void Scene::Tick(float realSeconds, const std::function<void()>& render) {
     if (Time::paused()) {
         Time::BeginPausedStep();
         RunPausedStep();
+        RunRealTime();
     }
     while (Time::BeginTick()) {
         RunTick();
         Time::EndTick();
+        RunRealTime();
         ++ticksLastFrame_;
     }
     Time::EndFrameSteps();
-    RunRoutines(Pass::frame);
-    for (auto& hook : animationHooks) hook(*this, Clock::unscaled);
-    RunPendingStarts();
     RunHook<&Component::FrameUpdate, Component::kFrameUpdate>(frameUpdaters_);
     for (auto& hook : lateHooks) hook(*this);
     if (render) render();
@@ -187,6 +186,13 @@ void Scene::RunTick() {
     RunDelayedDestroys();
     RunHook<&Component::LateUpdate, Component::kLateUpdate>(lateUpdaters_);
     EndOfFrame();  // what a tick destroyed is gone before the next tick looks
+}
+
+// Real-time waits and unscaled tweens, at the real moment the step stands for.
+void Scene::RunRealTime() {
+    RunRoutines(Pass::realTime);
+    for (auto& hook : animationHooks) hook(*this, Clock::unscaled);
+    EndOfFrame();
 }
 
 // Paused: no scaled time passes, but what reads input (the interface, keys that resume) still runs.
@@ -426,12 +432,13 @@ size_t Scene::runningRoutines() const {
     return size_t(std::count_if(routines_.begin(), routines_.end(), [](auto& s) { return !s->stopped; }));
 }
 
-// A wait ends on a later step than the one it began in: scaled and frame waits on ticks (or, while
-// paused, frame waits on paused steps), real-time waits once a display frame.
+// A wait ends on a later step than the one it began in: scaled waits on ticks, frame and condition
+// waits on ticks and paused steps, real-time waits in the real-time pass after each step.
 bool Scene::RoutineDue(const RoutineState& s, Pass pass) {
+    if (Time::stepCount <= s.suspendedStep) return false;
     const bool realTime = s.wait == WaitKind::time && s.clock == Clock::unscaled;
-    if (realTime) return pass == Pass::frame && Time::frameCount > s.suspendedFrame && Time::unscaledTicks >= s.until;
-    if (pass == Pass::frame || Time::stepCount <= s.suspendedStep) return false;
+    if (realTime != (pass == Pass::realTime)) return false;
+    if (realTime) return Time::unscaledTicks >= s.until;
     switch (s.wait) {
         case WaitKind::time: return pass == Pass::tick && Time::scaledTicks >= s.until;
         case WaitKind::until: return s.condition && s.condition();

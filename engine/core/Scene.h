@@ -117,10 +117,11 @@ private:
     template <void (Component::*Hook)(), uint8_t Flag>
     void RunHook(SlotList& list);
     void Vacate(Component& component);
-    enum class Pass { tick, paused, frame };
+    enum class Pass { tick, paused, realTime };
     void SampleInput();
     void RunTick();
     void RunPausedStep();
+    void RunRealTime();
     static bool RoutineDue(const RoutineState& state, Pass pass);
     void RunRoutines(Pass pass);
     void StopState(RoutineState& state);

@@ -52,7 +52,7 @@ public:
     static void FeedText(std::string_view utf8);
 
     // Called before each sample to feed what that step should see (a script, the simulation's bot);
-    // Time::stepRealTicks is the real moment the step stands for. Cleared by Reset.
+    // Time::unscaledTime() is the real moment the step stands for. Cleared by Reset.
     static void SetFeeder(std::function<void()> feeder);
     static void NewFrame();  // called by the frame loop before anything reads input
     static void Reset();

@@ -119,7 +119,7 @@ void InputScript::Feed(float now, Scene& scene) {
 
 void InputScript::FeedEachStep() {
     Input::SetFeeder([this] {
-        if (Scene* scene = SceneManager::activeScene()) Feed(TicksToSeconds(Time::stepRealTicks), *scene);
+        if (Scene* scene = SceneManager::activeScene()) Feed(Time::unscaledTime(), *scene);
     });
 }
 

@@ -52,7 +52,6 @@ void Suspend(RoutineState* state, WaitKind kind) {
     if (!state) return;
     state->wait = kind;
     state->suspendedStep = Time::stepCount;
-    state->suspendedFrame = Time::frameCount;
 }
 }  // namespace
 

@@ -56,8 +56,8 @@ private:
     Handle handle_;
 };
 
-// What a suspended routine waits for. Every wait lasts at least until the next step (ticks and
-// paused steps; real-time waits: the next display frame).
+// What a suspended routine waits for. Every wait lasts at least until the next step (a tick, or a
+// paused frame).
 enum class WaitKind { none, time, frame, until };
 
 struct RoutineState {
@@ -69,7 +69,6 @@ struct RoutineState {
     Clock clock = Clock::scaled;
     Ticks until = 0;                  // deadline of a time wait
     int64_t suspendedStep = 0;
-    int suspendedFrame = 0;
     bool resumedFromDeadline = false;  // a wait begun now counts from the deadline that ended the last one
     std::function<bool()> condition;
     bool done = false;

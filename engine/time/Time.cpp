@@ -12,37 +12,40 @@ float Time::timeScale = 1;
 float Time::maximumDeltaTime = 0.3333333f;
 int Time::frameCount = 0;
 int64_t Time::stepCount = 0;
-Ticks Time::scaledTicks = 0, Time::unscaledTicks = 0, Time::stepRealTicks = 0;
+Ticks Time::scaledTicks = 0, Time::unscaledTicks = 0, Time::frameTicks = 0, Time::frameDeltaTicks = 0;
 bool Time::inFixedStep = false;
 int Time::ticksThisFrame = 0;
 
 namespace {
-Ticks TickLength() { return SecondsToTicks(Time::fixedDeltaTime); }
 int MaxTicksPerFrame() { return std::max(1, int(Time::maximumDeltaTime / Time::fixedDeltaTime + 1e-4f)); }
 }  // namespace
 
 void Time::BeginFrame(float realSeconds) {
-    const Ticks real = std::isfinite(realSeconds) ? std::max<Ticks>(0, SecondsToTicks(realSeconds)) : 0;
-    unscaledTicks += real;
-    unscaledDeltaTime = TicksToSeconds(real);
+    frameDeltaTicks = std::isfinite(realSeconds) ? std::max<Ticks>(0, SecondsToTicks(realSeconds)) : 0;
+    frameTicks += frameDeltaTicks;
     deltaTime = 0;
     ticksThisFrame = 0;
     ++frameCount;
 }
 
+void Time::StepRealClockTo(Ticks real) {
+    unscaledDeltaTime = TicksToSeconds(real - unscaledTicks);
+    unscaledTicks = real;
+}
+
 // A tick costs fixedDeltaTime / timeScale of real time, at the scale in force when it starts, so a
 // change of speed takes effect from the next tick, wherever the frame boundaries fall.
 bool Time::BeginTick() {
-    const Ticks step = TickLength();
+    const Ticks step = SecondsToTicks(fixedDeltaTime);
     if (paused() || step <= 0) return false;
     const Ticks realCost = std::max<Ticks>(1, SecondsToTicks(double(fixedDeltaTime) / double(timeScale)));
-    if (stepRealTicks + realCost > unscaledTicks) return false;
+    if (unscaledTicks + realCost > frameTicks) return false;
     if (ticksThisFrame >= MaxTicksPerFrame()) {
         // A stall: the whole ticks still owed are dropped, the part of one kept.
-        stepRealTicks = unscaledTicks - (unscaledTicks - stepRealTicks) % realCost;
+        StepRealClockTo(frameTicks - (frameTicks - unscaledTicks) % realCost);
         return false;
     }
-    stepRealTicks += realCost;
+    StepRealClockTo(unscaledTicks + realCost);
     scaledTicks += step;
     deltaTime = fixedDeltaTime;
     ++ticksThisFrame;
@@ -57,12 +60,15 @@ void Time::EndTick() {
 
 // While paused no time is owed: the next tick counts from the moment the game runs again.
 void Time::BeginPausedStep() {
-    stepRealTicks = unscaledTicks;
+    StepRealClockTo(frameTicks);
     deltaTime = 0;
     ++stepCount;
 }
 
-void Time::EndFrameSteps() { deltaTime = 0; }
+void Time::EndFrameSteps() {
+    deltaTime = 0;
+    unscaledDeltaTime = TicksToSeconds(frameDeltaTicks);
+}
 
 void Time::Reset() {
     deltaTime = unscaledDeltaTime = 0;
@@ -70,7 +76,7 @@ void Time::Reset() {
     timeScale = 1;
     frameCount = 0;
     stepCount = 0;
-    scaledTicks = unscaledTicks = stepRealTicks = 0;
+    scaledTicks = unscaledTicks = frameTicks = frameDeltaTicks = 0;
     inFixedStep = false;
     ticksThisFrame = 0;
 }

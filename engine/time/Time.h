@@ -1,8 +1,10 @@
 // The game clocks. Counted in integer microseconds so waits end on the tick they should.
 //
 // Gameplay advances in fixed ticks of scaled time (fixedDeltaTime); a display frame runs as many
-// ticks as the time owed since the last one, at the time scale in force at each tick. See
-// engine/FRAME_LOOP.md for what runs in a tick, what runs once a frame and what runs while paused.
+// ticks as the real time owed since the last one, at the time scale in force at each tick. The real
+// clock of the game's own work (real-time waits, unscaled tweens) moves with the steps: to the real
+// moment each tick stands for, or to the frame's end while paused. engine/FRAME_LOOP.md tells the
+// whole loop.
 #pragma once
 #include <cstdint>
 
@@ -18,7 +20,7 @@ enum class Clock { scaled, unscaled };
 class Time {
 public:
     static float deltaTime;           // scaled: the tick inside a tick, 0 outside ticks and while paused
-    static float unscaledDeltaTime;   // real seconds of the display frame
+    static float unscaledDeltaTime;   // real seconds since the last step; in FrameUpdate, of the frame
     static float fixedDeltaTime;      // the tick, in scaled seconds
     static float timeScale;
     static float maximumDeltaTime;    // of scaled time in one frame
@@ -36,15 +38,21 @@ public:
     static bool BeginTick();  // false when no whole tick is owed this frame
     static void EndTick();
     static void BeginPausedStep();
-    static void EndFrameSteps();  // after the frame's steps: deltaTime is 0 for the frame's own work
+    static void EndFrameSteps();  // the frame's own work: deltaTime 0, unscaledDeltaTime of the frame
     static void Reset();
 
-    static Ticks scaledTicks, unscaledTicks;
-    // The real moment the current step stands for: the end of a tick on the real clock, so scripted
-    // input lands on the same tick whatever the frame rate; the frame's end while paused.
-    static Ticks stepRealTicks;
+    static Ticks scaledTicks;
+    // The real moment the current step stands for: a tick's end on the real clock, so scripted input
+    // and real-time animation land on the same tick whatever the frame rate; the frame's end while
+    // paused. At most a tick behind frameTicks.
+    static Ticks unscaledTicks;
+    static Ticks frameTicks;  // real time of the display frames so far
     static bool inFixedStep;  // inside the FixedUpdate phase of a tick
     static int ticksThisFrame;
+
+private:
+    static Ticks frameDeltaTicks;
+    static void StepRealClockTo(Ticks real);
 };
 
 }  // namespace df

@@ -33,8 +33,9 @@ struct TweenData {
 };
 
 namespace {
-std::vector<std::unique_ptr<TweenData>> tweens;
-std::vector<std::unique_ptr<TweenData>> added;  // made during an update: run from the next one
+using TweenList = std::vector<std::unique_ptr<TweenData>>;
+TweenList tweensOn[2];  // by clock: the real-time pass runs after every tick and must not visit the rest
+TweenList added;        // made during an update: run from the next one
 
 // The live tween of each target's property, so replacing one costs no scan: hits start
 // life-bar tweens on thousands of monsters.
@@ -300,7 +301,7 @@ TweenHandle ShakePosition(Transform& tr, float duration, Vec3 strength, int vibr
 }
 
 void Kill(const Object& target, bool complete) {
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&tweensOn[0], &tweensOn[1], &added})
         for (auto& t : *list)
             if (!t->killed && t->targetKey == &target) {
                 t->killed = true;
@@ -316,18 +317,19 @@ bool IsTweening(const Object& target, TweenProperty property) {
 }
 
 bool IsTweening(const Object& target) {
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&tweensOn[0], &tweensOn[1], &added})
         for (auto& t : *list)
             if (!t->killed && t->targetKey == &target && t->target) return true;
     return false;
 }
 
 void Update(Clock clock) {
-    for (auto& t : added) tweens.push_back(std::move(t));
+    for (auto& t : added) tweensOn[int(t->clock)].push_back(std::move(t));
     added.clear();
+    TweenList& tweens = tweensOn[int(clock)];
     std::vector<std::function<void()>> completed;
     for (auto& t : tweens) {
-        if (t->killed || t->clock != clock) continue;
+        if (t->killed) continue;
         if (!Advance(*t)) {
             t->killed = true;
             if (t->onComplete && t->target) completed.push_back(std::move(t->onComplete));
@@ -341,14 +343,14 @@ void Update(Clock clock) {
 }
 
 void Clear() {
-    tweens.clear();
+    for (auto& list : tweensOn) list.clear();
     added.clear();
     byProperty.clear();
 }
 
 int ActiveCount() {
     int count = 0;
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&tweensOn[0], &tweensOn[1], &added})
         for (auto& t : *list) count += !t->killed && t->target;
     return count;
 }

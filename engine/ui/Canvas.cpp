@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
+#include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 
 namespace df {
@@ -60,8 +61,19 @@ std::vector<Canvas*> SortedCanvases(Scene& scene) {
     return canvases;
 }
 
+namespace {
+const Scene* laidOutScene = nullptr;
+int64_t laidOutAtStep = -1;
+}  // namespace
+
 void LayoutUI(Scene& scene) {
     for (Canvas* canvas : SortedCanvases(scene)) canvas->Layout();
+    laidOutScene = &scene;
+    laidOutAtStep = Time::stepCount;
+}
+
+void LayoutUIIfStale(Scene& scene) {
+    if (laidOutScene != &scene || laidOutAtStep != Time::stepCount) LayoutUI(scene);
 }
 
 float CanvasScaleOf(const GameObject* element) {

@@ -30,8 +30,11 @@ private:
 
 // Root canvases that are active and enabled, first drawn first: by sortingOrder, then creation.
 std::vector<Canvas*> SortedCanvases(Scene& scene);
-// The frame's layout of every canvas; runs after LateUpdate.
+// The frame's layout of every canvas; runs after the frame's steps.
 void LayoutUI(Scene& scene);
+// Lays out again when a step has run since the last layout, so a hit test in a tick sees that
+// tick's interface, whatever the frame boundaries.
+void LayoutUIIfStale(Scene& scene);
 // Screen pixels per canvas unit for an element: its canvas's, else (or for null) the 1920 x 1080 reference's.
 float CanvasScaleOf(const GameObject* element);
 

@@ -158,22 +158,27 @@ PointerEvent MakeEvent(const UIInput& input, GameObject* hit) {
 
 void EventSystem::Process(Scene& scene) { Process(scene, UIInput::FromInput()); }
 
+// The pointer is cast only when it moves, presses or releases: what slides under a still pointer is
+// entered on its next move.
 void EventSystem::Process(Scene& scene, const UIInput& input) {
-    GameObject* hit = Raycast(scene, input.pointer);
-    PointerEvent event = MakeEvent(input, hit);
-    UpdateHover(hit, event);
-    if (input.pressed) {
-        if (state.pressing) Release(nullptr, event);  // a release we never saw: end that press without a click
-        Press(hit, event);
-    } else if (state.pressing && input.held) {
-        Drag(event);
+    if (input.pressed || input.released || !(input.pointer == state.lastPointer)) {
+        GameObject* hit = Raycast(scene, input.pointer);
+        PointerEvent event = MakeEvent(input, hit);
+        UpdateHover(hit, event);
+        if (input.pressed) {
+            if (state.pressing) Release(nullptr, event);  // a release we never saw: end that press without a click
+            Press(hit, event);
+        } else if (state.pressing && input.held) {
+            Drag(event);
+        }
+        if (input.released && state.pressing) Release(hit, event);
     }
-    if (input.released && state.pressing) Release(hit, event);
     if (Selectable* s = state.selected; s && s->isActiveAndEnabled()) s->OnUpdateSelected(input);
     state.lastPointer = input.pointer;
 }
 
 GameObject* EventSystem::Raycast(Scene& scene, Vec2 screen) {
+    LayoutUIIfStale(scene);
     GameObject* hit = nullptr;
     // Drawing order: the last element hit is the one drawn on top.
     for (Canvas* canvas : SortedCanvases(scene))
@@ -204,6 +209,7 @@ GameObject* EventSystem::hoveredObject() { return state.hovered.empty() ? nullpt
 GameObject* EventSystem::pressedObject() { return state.pressTarget; }
 
 std::optional<Vec2> EventSystem::ScreenPointOf(GameObject& object) {
+    if (Scene* scene = Scene::current()) LayoutUIIfStale(*scene);
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect || !rect->laidOut() || !object.activeInHierarchy() || !object.GetComponentInParent<Canvas>())
         return std::nullopt;
