@@ -31,11 +31,15 @@ constexpr float kFrameStep = 0.02f;    // as the headless run steps
 constexpr float kMaxSeconds = 1800;    // a round that never ends stops here
 constexpr uint64_t kSeed = 1;
 
-// The player's part of a first start: taps through the opening lines, then launches the ship.
-std::string OpeningScript() {
+// The player's part of a first start: taps through the opening lines, launches the ship and sets
+// the game speed (Tab once for x2, twice for x4).
+std::string OpeningScript(int speed) {
     std::string script;
     for (int t = 4; t <= 16; ++t) script += std::to_string(t) + " point 960 540\n";
-    return script + "20 click ShipGoButton\n";
+    script += "20 click ShipGoButton\n";
+    if (speed >= 2) script += "20.5 key Tab\n";
+    if (speed >= 4) script += "20.6 key Tab\n";
+    return script;
 }
 
 bool RoundOver() {
@@ -56,7 +60,7 @@ void BM_HeadlessRound(benchmark::State& state) {
         RegisterScenes();
         AudioDevice::Install(std::make_unique<NullAudioDevice>());
         Graphics::enabled = false;
-        std::optional<InputScript> script = InputScript::Parse(OpeningScript());
+        std::optional<InputScript> script = InputScript::Parse(OpeningScript(int(state.range(0))));
         if (!script || !SceneManager::LoadNow("main")) {
             state.SkipWithError("the main scene cannot be built");
             break;
@@ -69,9 +73,10 @@ void BM_HeadlessRound(benchmark::State& state) {
         const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         // Against the processor time spent, so a busy machine does not lower the figure.
-        state.counters["gameSeconds"] = Time::unscaledTime();
-        state.counters["xRealTime"] = Time::unscaledTime() / cpu;
-        state.counters["xWallTime"] = Time::unscaledTime() / wall;
+        // Per game second: at x4 a real second plays four.
+        state.counters["gameSeconds"] = Time::time();
+        state.counters["xRealTime"] = Time::time() / cpu;
+        state.counters["xWallTime"] = Time::time() / wall;
         state.counters["wave"] = MonsterManager::instance ? MonsterManager::instance->globalWaveNumber() : 0;
         SceneManager::Unload();
     }
@@ -79,7 +84,7 @@ void BM_HeadlessRound(benchmark::State& state) {
     Graphics::enabled = true;
     LogBuffer::SetEcho(true);
 }
-BENCHMARK(BM_HeadlessRound)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HeadlessRound)->ArgName("speed")->Arg(1)->Arg(4)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace df

@@ -15,7 +15,7 @@ float UpgradeLine::HalfWidthHere(const ContainerBase& of, const Mat4& toHere) {
     return (toHere.MultiplyPoint(edge) - toHere.MultiplyPoint(t.position())).magnitude();
 }
 
-void UpgradeLine::LateUpdate() {
+void UpgradeLine::FrameUpdate() {
     if (!node || !node->rootContainerBase || !line) return;
     const ContainerBase& parent = *node->rootContainerBase;
     // Folded into its parent, or shrunk away with a space-only branch during a round.

@@ -18,7 +18,7 @@ public:
     LineRenderer* line = nullptr;
     float laneStep = 0.15f;  // between the lanes of two depths, in the tree's units
 
-    void LateUpdate() override;
+    void FrameUpdate() override;  // shapes what is drawn: once a frame
 
 private:
     // Half the node's sprite width, measured in this line's space (`toHere`: world to this line).

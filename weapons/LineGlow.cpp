@@ -4,7 +4,7 @@
 
 namespace df {
 
-void LineGlow::LateUpdate() {
+void LineGlow::FrameUpdate() {
     if (!source || !glow) return;
     glow->useWorldSpace = source->useWorldSpace;
     glow->SetEnabled(source->enabled());

@@ -12,7 +12,7 @@ public:
     LineRenderer* source = nullptr;  // the line whose points it follows
     LineRenderer* glow = nullptr;
 
-    void LateUpdate() override;
+    void FrameUpdate() override;  // shapes what is drawn: once a frame
 };
 
 }  // namespace df

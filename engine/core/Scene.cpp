@@ -408,7 +408,7 @@ Coroutine Scene::StartCoroutine(Component& owner, Routine routine) {
     raw->running = true;
     raw->leaf.resume();  // runs up to its first wait, inside this call
     raw->running = false;
-    if (raw->done) StopState(*raw);
+    if (raw->done || raw->stopped) StopState(*raw);
     return {raw->id};
 }
 
@@ -416,6 +416,7 @@ void Scene::StopState(RoutineState& state) {
     if (state.owner) std::erase(state.owner->routines_, &state);
     state.owner = nullptr;
     state.stopped = true;  // the frame is freed by the next compaction, never while it runs
+    ++routinesStopped_;
 }
 
 void Scene::StopCoroutine(Coroutine coroutine) {
@@ -457,13 +458,16 @@ void Scene::RunRoutines(Pass pass) {
         s.leaf.resume();
         s.running = false;
         s.resumedFromDeadline = false;
-        if (s.done) StopState(s);
+        if (s.done || s.stopped) StopState(s);  // stopped: it threw
     }
     CompactRoutines();
 }
 
 void Scene::CompactRoutines() {
-    std::erase_if(routines_, [](const std::unique_ptr<RoutineState>& s) {
+    if (routinesStopped_ == 0) return;
+    routinesStopped_ = 0;
+    std::erase_if(routines_, [this](const std::unique_ptr<RoutineState>& s) {
+        if (s->stopped && s->running) ++routinesStopped_;  // freed once it has returned
         if (!s->stopped || s->running) return false;
         s->root.destroy();
         return true;

@@ -157,6 +157,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     uint64_t nextCreationOrder_ = 1;
     uint64_t nextRoutineId_ = 1;
+    size_t routinesStopped_ = 0;  // since the last compaction
     int buildDepth_ = 0;
     size_t ticksLastFrame_ = 0;
 };

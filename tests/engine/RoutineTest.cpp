@@ -1,5 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
+#include <stdexcept>
+
 namespace df::test {
 namespace {
 
@@ -179,6 +181,23 @@ TEST(RichText, PrefixKeepsTagsWhole) {
     EXPECT_EQ(RichTextPrefix(text, 1), "<color=#FF0000>a</color>");
     EXPECT_EQ(RichTextPrefix(text, 4), text);
     EXPECT_EQ(RichTextPrefix("a<b", 2), "a<") << "an unclosed bracket is plain text";
+}
+
+struct Thrower : Component {
+    Routine Fail() {
+        co_await Wait(0.02f);
+        throw std::runtime_error("broken sequence");
+    }
+};
+
+// A sequence that throws is logged and stopped; its owner must not keep it after it is freed.
+TEST_F(Routines, ASequenceThatThrowsStopsAndLeavesItsOwnerClean) {
+    auto* thrower = scene->CreateGameObject("t")->AddComponent<Thrower>();
+    thrower->StartCoroutine(thrower->Fail());
+    Frames(3);
+    EXPECT_EQ(scene->runningRoutines(), 0u);
+    thrower->gameObject().SetActive(false);  // stops its owner's sequences: none may be a freed one
+    Frames(1);
 }
 
 }  // namespace
