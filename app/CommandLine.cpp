@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Version.h"
+
 namespace df {
 namespace {
 
@@ -30,7 +32,7 @@ void AddSimCommand(CLI::App& app, SimOptions& sim) {
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode) {
     CommandLine options;
     CLI::App app{"Deepfield: an incremental tower defence in space."};
-    app.set_version_flag("--version", std::string("deepfield ") + DEEPFIELD_VERSION);
+    app.set_version_flag("--version", VersionText());
     app.add_flag("--headless", options.headless, "Run without a window or sound, as fast as the machine allows");
     app.add_option("--seconds", options.seconds, "Headless: real seconds of game to run")->check(CLI::PositiveNumber);
     app.add_option("--frame-step", options.frameStep, "Headless: seconds per frame")->check(CLI::Range(0.001f, 0.333f));

@@ -1,6 +1,7 @@
 // The deepfield executable: plays the game in a window, or runs it headless.
 #include <chrono>
 
+#include "app/AssetsFolder.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/SimRun.h"
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
                                          : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
     Application::platform = options->platform == "android" ? RuntimePlatform::android : RuntimePlatform::desktop;
-    if (!Resources::FindRoot(argv[0], options->assets)) return 2;
+    const auto assets = FindAssetsFolder(ExecutablePath(argv[0]), options->assets);
+    if (!assets) return 2;
+    Resources::SetRoot(*assets);
     RegisterScenes();
     if (!SceneManager::Has(options->scene)) {
         LogErrorf("no scene \"{}\"", options->scene);

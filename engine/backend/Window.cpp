@@ -2,14 +2,32 @@
 
 #include <algorithm>
 
+#include <SDL_image.h>
+
 #include "engine/backend/Backend.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
 
 namespace df {
 namespace {
 constexpr int kAspectWidth = 16, kAspectHeight = 9;
+constexpr int kIconPixels = 64;
+
+// The picture the desktop shows for the window (task bar, window switcher): the game's icon.
+void SetIcon(SDL_Window* window) {
+    const std::filesystem::path file = Resources::Resolve("Icon/deepfield", {".svg"});
+    SDL_RWops* rw = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, kIconPixels, kIconPixels) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+        LogWarningf("no window icon: {}", file.empty() ? "Icon/deepfield.svg is missing" : SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
 }
+}  // namespace
 
 Window::~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -26,6 +44,7 @@ bool Window::Open(const BackendOptions& options) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    if (!options.offscreen) SetIcon(window_);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (!options.software) {
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);

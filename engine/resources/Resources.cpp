@@ -86,27 +86,6 @@ const AudioClip* CachedClip(std::string_view path, Render render) {
 void Resources::SetRoot(fs::path path) { root = std::move(path); }
 const fs::path& Resources::Root() { return root; }
 
-bool Resources::FindRoot(const fs::path& executable, const std::string& givenRoot) {
-    std::vector<fs::path> candidates;
-    if (!givenRoot.empty()) candidates.push_back(givenRoot);
-    std::error_code error;
-    const fs::path exeDir = fs::canonical(executable, error).parent_path();
-    if (!error) {
-        candidates.push_back(exeDir / "assets");
-        candidates.push_back(exeDir.parent_path() / "share" / "deepfield" / "assets");
-    }
-#ifdef DEEPFIELD_SOURCE_ASSETS
-    candidates.push_back(DEEPFIELD_SOURCE_ASSETS);
-#endif
-    for (const fs::path& candidate : candidates)
-        if (fs::is_directory(candidate, error)) {
-            SetRoot(candidate);
-            return true;
-        }
-    LogError("no assets folder found; pass --assets DIR");
-    return false;
-}
-
 fs::path Resources::Resolve(std::string_view path, std::initializer_list<std::string_view> extensions) {
     if (path.find("..") != std::string_view::npos) return {};  // resource paths stay inside the assets
     std::error_code error;

@@ -32,9 +32,8 @@ struct TextAsset {
 };
 
 namespace Resources {
-// The assets folder: the one given, else next to the executable, else the source tree's.
+// The assets folder that every resource path starts from.
 void SetRoot(std::filesystem::path root);
-bool FindRoot(const std::filesystem::path& executable, const std::string& givenRoot);
 const std::filesystem::path& Root();
 // The file of a resource path, trying the usual extensions; empty when there is none.
 std::filesystem::path Resolve(std::string_view path, std::initializer_list<std::string_view> extensions);

@@ -1,7 +1,7 @@
 // Rasterises SVG sprites with SDL_image's own rasteriser, the one the game uses,
 // so what the artist looks at is what the player will see.
 //
-//   svgpreview [--scale S] [--bg RRGGBB] IN.svg OUT.png
+//   svgpreview [--scale S | --size PX] [--bg RRGGBB] IN.svg OUT.png
 //   svgpreview --sheet OUT.png [--scale S] [--max-cell PX] [--width PX] [--bg RRGGBB] IN.svg...
 //
 // A sheet places every sprite at the same scale (so sizes compare), numbers each
@@ -24,6 +24,7 @@ namespace {
 
 struct Options {
     double scale = 4.0;
+    int size = 0;  // a single image's longer side in pixels, instead of the scale
     int maxCell = 512;
     int sheetWidth = 2400;
     Uint32 background = 0x0b1430;
@@ -42,7 +43,7 @@ struct Sprite {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: svgpreview [--scale S] [--bg RRGGBB] IN.svg OUT.png\n"
+                 "usage: svgpreview [--scale S | --size PX] [--bg RRGGBB] IN.svg OUT.png\n"
                  "       svgpreview --sheet OUT.png [--scale S] [--max-cell PX] [--width PX] [--bg RRGGBB] IN.svg...\n");
 }
 
@@ -52,6 +53,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         const char* v = nullptr;
         if (a == "--scale" && (v = next())) opt.scale = std::atof(v);
+        else if (a == "--size" && (v = next())) opt.size = std::atoi(v);
         else if (a == "--max-cell" && (v = next())) opt.maxCell = std::atoi(v);
         else if (a == "--width" && (v = next())) opt.sheetWidth = std::atoi(v);
         else if (a == "--sheet" && (v = next())) opt.sheetPath = v;
@@ -59,7 +61,7 @@ bool ParseArgs(int argc, char** argv, Options& opt) {
         else if (!a.empty() && a[0] == '-') return false;
         else opt.inputs.push_back(a);
     }
-    if (opt.scale <= 0 || opt.maxCell <= 0 || opt.sheetWidth <= 0) return false;
+    if (opt.scale <= 0 || opt.size < 0 || opt.maxCell <= 0 || opt.sheetWidth <= 0) return false;
     if (opt.sheetPath.empty()) return opt.inputs.size() == 2;
     return !opt.inputs.empty();
 }
@@ -178,7 +180,9 @@ void DrawNumber(SDL_Surface* s, int number, int x, int y, int px, Uint32 color) 
 
 int SaveSingle(const Options& opt) {
     Sprite sprite;
-    if (!LoadSprite(opt.inputs[0], opt.scale, 1 << 15, sprite)) return 1;
+    // A size is a cell of that many pixels that any scale would overflow.
+    const bool sized = opt.size > 0;
+    if (!LoadSprite(opt.inputs[0], sized ? 1 << 15 : opt.scale, sized ? opt.size : 1 << 15, sprite)) return 1;
     SDL_Surface* out = sprite.image;
     SDL_Surface* canvas = nullptr;
     if (opt.opaqueBackground) {
