@@ -1,13 +1,42 @@
 #include "app/CommandLine.h"
 
-#include <iostream>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "engine/platform/Log.h"
 
 #include "app/Version.h"
 
 namespace df {
 namespace {
+
+// The whole text as a T: digits only for whole numbers (no sign on unsigned ones, no wrap-around),
+// a finite value for the others, and within low..high.
+template <class T>
+T ParseNumber(const std::string& option, const std::string& text, T low, T high) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    bool ok = error == std::errc() && end == text.data() + text.size() && low <= value && value <= high;
+    if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
+    if (!ok) throw CLI::ValidationError(option, fmt::format("\"{}\" is not a number from {} to {}", text, low, high));
+    return value;
+}
+
+// Every number option goes through here, so each is checked the same way.
+template <class T>
+CLI::Option* AddNumber(CLI::App& app, const std::string& name, T& value, T low, T high, const std::string& description) {
+    const auto parse = [&value, name, low, high](const std::string& text) { value = ParseNumber(name, text, low, high); };
+    return app.add_option_function<std::string>(name, parse, description)->type_name(std::is_integral_v<T> ? "INT" : "NUMBER");
+}
+
+constexpr int kMaxCount = 1'000'000;
+constexpr float kMaxSeconds = 1e6f;
+constexpr double kMaxGameHours = 1e5;
 
 void AddSimCommand(CLI::App& app, SimOptions& sim) {
     CLI::App* command = app.add_subcommand("sim", "Play the main scene headless with a bot and report every run");
@@ -15,14 +44,14 @@ void AddSimCommand(CLI::App& app, SimOptions& sim) {
     command->add_option("--policy", sim.policy, "How the bot spends")->check(CLI::IsMember({"greedy", "planner"}));
     command->add_option("--until", sim.until, "Stop at the purchase of setSail, after --runs runs, or at --max-hours")
             ->check(CLI::IsMember({"setSail", "runs", "time"}));
-    command->add_option("--runs", sim.runs, "Runs to play with --until runs")->check(CLI::PositiveNumber);
-    command->add_option("--max-hours", sim.maxGameHours, "Game time at x1 after which the simulation stops")
-            ->check(CLI::PositiveNumber);
-    command->add_option("--speed", sim.speed, "Game speed the bot picks with Tab")->check(CLI::IsMember({1, 2, 4}));
-    command->add_option("--return-life", sim.returnLifeShare, "Launch back once the base's life is below this share")
-            ->check(CLI::Range(0.0f, 1.0f));
-    command->add_option("--return-after-waves", sim.returnAfterWaves, "Launch back after this many waves (0: never)")
-            ->check(CLI::NonNegativeNumber);
+    AddNumber(*command, "--runs", sim.runs, 1, kMaxCount, "Runs to play with --until runs");
+    AddNumber(*command, "--max-hours", sim.maxGameHours, 0.001, kMaxGameHours,
+              "Game time at x1 after which the simulation stops");
+    AddNumber(*command, "--speed", sim.speed, 1, 4, "Game speed the bot picks with Tab")->check(CLI::IsMember({1, 2, 4}));
+    AddNumber(*command, "--return-life", sim.returnLifeShare, 0.0f, 1.0f,
+              "Launch back once the base's life is below this share");
+    AddNumber(*command, "--return-after-waves", sim.returnAfterWaves, 0, kMaxCount,
+              "Launch back after this many waves (0: never)");
     command->add_option("--out", sim.out, "Folder for runs.csv, purchases.csv, summary.txt and chart.png");
     command->add_option("--skip", sim.skip, "Stat keys the bot never buys, e.g. miningIgnoreMonster");
 }
@@ -34,13 +63,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     CLI::App app{"Deepfield: an incremental tower defence in space."};
     app.set_version_flag("--version", VersionText());
     app.add_flag("--headless", options.headless, "Run without a window or sound, as fast as the machine allows");
-    app.add_option("--seconds", options.seconds, "Headless: real seconds of game to run")->check(CLI::PositiveNumber);
-    app.add_option("--frame-step", options.frameStep, "Headless: seconds per frame")->check(CLI::Range(0.001f, 0.333f));
-    app.add_option("--script", options.script, "Headless: input script to play")->check(CLI::ExistingFile);
+    AddNumber(app, "--seconds", options.seconds, 0.001f, kMaxSeconds, "Headless: real seconds of game to run");
+    AddNumber(app, "--frame-step", options.frameStep, 0.001f, 0.333f, "Headless: seconds per frame");
+    app.add_option("--script", options.script, "Headless: input script to play");
     app.add_option("--dump-state", options.dumpState, "Headless: write a JSON summary of the game state at the end");
     app.add_option("--screenshot", options.screenshot, "Render offscreen and write a PNG after --frames frames");
-    app.add_option("--frames", options.frames, "Frames to run before the screenshot")->check(CLI::PositiveNumber);
-    app.add_option("--seed", options.seed, "Seed of the random generator, for runs that replay exactly");
+    AddNumber(app, "--frames", options.frames, 1, kMaxCount, "Frames to run before the screenshot");
+    AddNumber(app, "--seed", options.seed, uint64_t(0), std::numeric_limits<uint64_t>::max(),
+              "Seed of the random generator, for runs that replay exactly");
     app.add_option("--data-dir", options.dataDir, "Folder for save files (default: the XDG data folder)");
     app.add_option("--assets", options.assets, "Folder of the game's assets");
     app.add_option("--platform", options.platform, "Framing and hint wording")->check(CLI::IsMember({"desktop", "android"}));
@@ -50,7 +80,13 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        exitCode = app.exit(error);
+        if (error.get_exit_code() == 0) {  // --help, --version
+            exitCode = app.exit(error);
+            return std::nullopt;
+        }
+        // The message may echo what was typed, so it goes through the log's escaping.
+        LogErrorf("{} (see --help)", error.what());
+        exitCode = 2;
         return std::nullopt;
     }
     options.seedGiven = app.count("--seed") > 0;

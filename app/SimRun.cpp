@@ -1,6 +1,9 @@
 #include "app/SimRun.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Log.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/time/Time.h"
@@ -22,27 +26,32 @@ namespace {
 
 double GameSeconds() { return double(Time::scaledTicks) / double(kTicksPerSecond); }
 
-// Saves live in a folder of their own, so every simulation starts a new game.
-struct DataFolder {
+// Saves live in a folder of their own, so every simulation starts a new game: a fresh one that
+// only this user can open, unless --data-dir names one.
+struct SimDataFolder {
     std::filesystem::path path;
     bool temporary = false;
 
-    explicit DataFolder(const CommandLine& options) {
-        namespace fs = std::filesystem;
+    explicit SimDataFolder(const CommandLine& options) {
         if (!options.dataDir.empty()) {
             path = options.dataDir;
             return;
         }
-        path = fs::temp_directory_path() / ("deepfield-sim-" + std::to_string(::getpid()));
-        std::error_code error;
-        fs::remove_all(path, error);
+        std::string pattern = (std::filesystem::temp_directory_path() / "deepfield-sim-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            LogErrorf("sim: cannot make a folder for its saves: {}", std::strerror(errno));
+            return;
+        }
+        path = pattern;
         temporary = true;
         Application::SetPersistentDataPath(path.string());
     }
-    ~DataFolder() {
+    ~SimDataFolder() {
+        DataFolder::Release();
         std::error_code error;
         if (temporary) std::filesystem::remove_all(path, error);
     }
+    bool ready() const { return !path.empty() && DataFolder::ClaimFolderOrSayWhy(); }
 };
 
 bool Done(const SimOptions& sim, const SimBot& bot) {
@@ -63,7 +72,8 @@ int RunSim(const CommandLine& options) {
         if (DataManager::getPriceByString(key) == 0) LogWarningf("sim: --skip {}: no such stat key; nothing is skipped for it", key);
     // Developer lines of a game of many hours would bury the summary.
     LogBuffer::SetEchoLevel(LogLevel::warning);
-    const DataFolder data(options);
+    const SimDataFolder data(options);
+    if (!data.ready()) return 1;
     AudioDevice::Install(std::make_unique<NullAudioDevice>());
     Graphics::enabled = false;
     if (!SceneManager::LoadNow("main")) return 2;

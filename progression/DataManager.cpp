@@ -1,8 +1,11 @@
 #include "progression/DataManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 #include <unordered_map>
 
+#include "progression/LoadClamp.h"
 #include "progression/SaturatingMath.h"
 #include "progression/SaveSystem.h"
 
@@ -301,8 +304,40 @@ std::vector<std::string_view> DataManager::StatKeys() {
     return keys;
 }
 
+namespace {
+std::unordered_map<std::string, int32_t> levelMaxima;
+
+std::string_view MemberName(int32_t GameData::*member) {
+    for (const auto& stored : RecordFormat<GameData>::members)
+        if (const auto* field = std::get_if<int32_t GameData::*>(&stored.field); field && *field == member) return stored.name;
+    return {};
+}
+
+// The stat key whose level a registry field holds; empty for the diamond counts.
+std::string_view KeyOfLevel(const int32_t* field) {
+    for (const StatEntry& stat : kStats)
+        if (stat.level == field) return stat.key;
+    return {};
+}
+}  // namespace
+
+void DataManager::SetLevelMax(std::string_view key, int32_t levelMax) { levelMaxima[std::string(key)] = levelMax; }
+
+int32_t DataManager::LevelMax(std::string_view key) {
+    const auto found = levelMaxima.find(std::string(key));
+    return found == levelMaxima.end() ? kUnsoldLevelMax : found->second;
+}
+
 void DataManager::ApplyGameData(const GameData& data) {
-    for (const auto& pair : kCountPairs) *pair.field = data.*pair.member;
+    LoadClamp clamp(SaveSystem::kPlayerFile.substr(1));
+    for (const auto& pair : kCountPairs) {
+        const std::string_view key = KeyOfLevel(pair.field);
+        const int32_t saved = data.*pair.member;
+        if (key.empty())
+            *pair.field = clamp.Int(MemberName(pair.member), saved, 0, std::numeric_limits<int32_t>::max());
+        else
+            *pair.field = clamp.Int(key, saved, 0, LevelMax(key));
+    }
     for (const auto& pair : kFlagPairs) *pair.field = data.*pair.member;
 }
 

@@ -169,9 +169,15 @@ public:
     // The state at program start (all levels 0, only the gun unlocked, no diamonds); not saved.
     static void ResetStaticState();
 
-    // The player record and the registry map member to field by the same pairs both ways.
+    // The player record and the registry map member to field by the same pairs both ways. Applying
+    // a record clamps every level to 0..its stat's LevelMax and refuses negative counts, with a log line.
     static GameData CurrentGameData();
     static void ApplyGameData(const GameData& data);
+    // The highest level sold for a stat, as the upgrade tree says; the scene sets them before any load.
+    // A stat the tree does not sell keeps kUnsoldLevelMax, which still keeps every formula finite.
+    static void SetLevelMax(std::string_view key, int32_t levelMax);
+    static int32_t LevelMax(std::string_view key);
+    static constexpr int32_t kUnsoldLevelMax = 1000;
     // Every stat key the by-key operations answer, in table order.
     static std::vector<std::string_view> StatKeys();
 };

@@ -13,6 +13,7 @@
 #include "flow/MainCam.h"
 #include "flow/OptionPanel.h"
 #include "fx/BGMPlayer.h"
+#include "progression/LoadClamp.h"
 #include "progression/RecordJson.h"
 #include "progression/SaveSystem.h"
 #include "text/LanguageManager.h"
@@ -116,13 +117,16 @@ OptionsData OptionsManager::CurrentOptionsData() {
 }
 
 void OptionsManager::ApplyOptionsData(const OptionsData& data) {
+    LoadClamp clamp(SaveSystem::kOptionsFile.substr(1));
     bgmOn = data.bgmOn;
     damageValueTextOn = data.damageValueTextOn;
     effectOn = data.effectOn;
     camShakeOn = data.camShakeOn;
-    audioVolumeValue = data.audioVolumeValue;
-    viewRangeValue = data.viewRangeValue;
-    languageIndex = data.languageIndex;
+    audioVolumeValue = clamp.Float("audioVolumeValue", data.audioVolumeValue, kVolumeMin, kVolumeMax,
+                                   kDefaults.audioVolumeValue);
+    viewRangeValue = clamp.Float("viewRangeValue", data.viewRangeValue, kViewRangeMin, kViewRangeMax,
+                                 kDefaults.viewRangeValue);
+    languageIndex = clamp.Int("languageIndex", data.languageIndex, 0, int32_t(LanguageManager::languageNames.size()) - 1);
 }
 
 }  // namespace df

@@ -27,6 +27,9 @@ public:
                                            .audioVolumeValue = 0.75f,
                                            .viewRangeValue = 1,
                                            .languageIndex = 1};
+    // What the sliders offer; a loaded record is clamped to these.
+    static constexpr float kVolumeMin = 0, kVolumeMax = 1;
+    static constexpr float kViewRangeMin = 0.75f, kViewRangeMax = 1.5f;
     static inline bool bgmOn = kDefaults.bgmOn;
     static inline bool damageValueTextOn = kDefaults.damageValueTextOn;
     static inline bool effectOn = kDefaults.effectOn;

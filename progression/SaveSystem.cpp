@@ -1,12 +1,13 @@
 #include "progression/SaveSystem.h"
 
 #include <filesystem>
+#include <map>
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SafeFile.h"
 #include "progression/DataManager.h"
 #include "progression/SaveCodec.h"
-#include "progression/SaveFile.h"
 
 namespace df {
 
@@ -15,43 +16,71 @@ std::function<OptionsData()> SaveSystem::optionsDataSource;
 
 namespace {
 
+struct FileState {
+    bool writeFailing = false;  // logged once, until a save works again
+    bool unreadable = false;    // never overwritten until a load reads it
+};
+std::map<std::string, FileState, std::less<>> files;
+std::vector<SaveNotice> setAside;
+
 std::string FilePath(std::string_view fileName) { return Application::persistentDataPath() + std::string(fileName); }
 
 std::string ShortName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+void WriteFailed(std::string_view name, FileState& state, std::string_view why) {
+    if (!state.writeFailing) LogWarningf("could not save {}: {}; progress is not being saved", name, why);
+    state.writeFailing = true;
+}
+
 template <class Record>
 void SaveRecord(std::string_view fileName, const Record& record) {
-    if (Application::persistentDataPath().empty()) {
-        LogWarningf("could not save {}: there is no data folder", fileName.substr(1));
-        return;
-    }
+    const std::string_view name = fileName.substr(1);
+    FileState& state = files[std::string(name)];
+    if (state.unreadable) return;  // said at the load; writing now would replace what is still there
+    if (Application::persistentDataPath().empty()) return WriteFailed(name, state, "there is no data folder");
     const std::string path = FilePath(fileName);
+    std::error_code code;
+    const bool existed = std::filesystem::exists(path, code);
     std::string error;
-    if (!SaveFile::Write(path, EncodeRecord(record), error))
-        LogWarningf("could not save {}: {}; the previous file is kept", fileName.substr(1), error);
+    if (!SafeFile::Write(path, EncodeRecord(record), error))
+        return WriteFailed(name, state, error + (existed ? ", the previous file is kept" : ""));
+    if (state.writeFailing) Logf("{} is saved again", name);
+    state.writeFailing = false;
 }
 
 template <class Record>
 std::optional<Record> LoadRecord(std::string_view fileName, std::string_view missingLine = {}) {
     if (Application::persistentDataPath().empty()) return std::nullopt;
+    const std::string_view name = fileName.substr(1);
+    FileState& state = files[std::string(name)];
     const std::string path = FilePath(fileName);
-    SaveFile::ReadResult file = SaveFile::Read(path);
-    if (file.status == SaveFile::ReadStatus::missing) {
-        if (!missingLine.empty()) Log(missingLine);
+    SafeFile::ReadResult file = SafeFile::Read(path);
+    if (file.status == SafeFile::ReadStatus::unreadable) {
+        if (!state.unreadable)
+            LogWarningf("cannot read {} ({}); it is left as it is and not saved until it can be read", name, file.error);
+        state.unreadable = true;
+        return std::nullopt;
+    }
+    if (state.unreadable) Logf("{} can be read again", name);
+    state.unreadable = false;
+    if (file.status == SafeFile::ReadStatus::missing) {
+        if (!missingLine.empty()) Logf("{}: {} holds no progress yet", missingLine, name);
         return std::nullopt;
     }
     std::string error = std::move(file.error);
-    if (file.status == SaveFile::ReadStatus::ok)
+    if (file.status == SafeFile::ReadStatus::ok)
         if (auto record = DecodeRecord<Record>(file.bytes, error)) return record;
 
     std::string asideError;
-    const std::string aside = SaveFile::SetAside(path, asideError);
-    if (aside.empty())
-        LogWarningf("save file {} is unusable ({}) and could not be moved aside ({}); carrying on without it",
-                    fileName.substr(1), error, asideError);
-    else
-        LogWarningf("save file {} is unusable ({}); kept it as {} and carrying on without it",
-                    fileName.substr(1), error, ShortName(aside));
+    const std::string aside = SafeFile::SetAside(path, asideError);
+    if (aside.empty()) {
+        LogWarningf("save file {} is unusable ({}) and could not be moved aside ({}); it is left as it is and not saved",
+                    name, error, asideError);
+        state.unreadable = true;
+        return std::nullopt;
+    }
+    LogWarningf("save file {} is unusable ({}); kept it as {} and carrying on without it", name, error, ShortName(aside));
+    setAside.push_back({SaveNotice::Kind::setAside, std::string(name), ShortName(aside)});
     return std::nullopt;
 }
 
@@ -73,5 +102,21 @@ void SaveSystem::SaveOptionsData() { SaveFromSource(kOptionsFile, optionsDataSou
 std::optional<GameData> SaveSystem::LoadGameData() { return LoadRecord<GameData>(kPlayerFile, "not file found"); }
 std::optional<HistroryData> SaveSystem::LoadHistoryData() { return LoadRecord<HistroryData>(kHistoryFile); }
 std::optional<OptionsData> SaveSystem::LoadOptionsData() { return LoadRecord<OptionsData>(kOptionsFile); }
+
+std::vector<SaveNotice> SaveSystem::Problems() {
+    std::vector<SaveNotice> problems;
+    for (const auto& [name, state] : files) {
+        if (state.unreadable) problems.push_back({SaveNotice::Kind::unreadable, name, {}});
+        else if (state.writeFailing) problems.push_back({SaveNotice::Kind::notSaving, name, {}});
+    }
+    return problems;
+}
+
+std::vector<SaveNotice> SaveSystem::TakeSetAside() { return std::exchange(setAside, {}); }
+
+void SaveSystem::ResetStatus() {
+    files.clear();
+    setAside.clear();
+}
 
 }  // namespace df

@@ -20,6 +20,7 @@
 #include "scene/RelicRow.h"
 #include "scene/RelicTemplates.h"
 #include "scene/UpgradeTreeBuilder.h"
+#include "scene/UpgradeTreeData.h"
 #include "scene/VoyageObjects.h"
 #include "scene/WaveObjects.h"
 #include "scene/WeaponObjects.h"
@@ -50,6 +51,7 @@ void BuildMainScene(Scene& scene) {
     RegisterRelicShowerTemplate();
     RegisterEffectTemplates();
 
+    UpgradeTreeData::PublishLevelMaxima(UpgradeTreeData::Load());  // before the first load of the player file
     scene.CreateGameObject("DataManager")->AddComponent<DataManager>();
     auto* updateManager = scene.CreateGameObject("UpdateManager")->AddComponent<UpdateManager>();
     auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();

@@ -41,8 +41,6 @@ const Color kDiamondColor = Color::Hex(0x4fe3ff);
 // Options panel, in the middle; rows from the top.
 constexpr UIPlace kOptionsPanel{{0, 0}, {720, 860}};
 constexpr float kRowWidth = 560, kRowHeight = 56, kFirstRowY = 306, kRowStep = 66;  // the title clear of the close button
-constexpr float kVolumeMin = 0, kVolumeMax = 1;
-constexpr float kViewRangeMin = 0.75f, kViewRangeMax = 1.5f;
 constexpr float kLanguageButtonWidth = 176;
 constexpr UIPlace kCloseButton{{300, 390}, {80, 56}};
 
@@ -128,8 +126,8 @@ OptionsManager* BuildOptionsPanel(Transform& canvas) {
     BindToggle(options->effectOnToggle, options, &OptionsManager::EffectToggleClick);
     BindToggle(options->camShakeOnToggle, options, &OptionsManager::CamShakeToggleClick);
     options->audioVolumeValueSlider =
-            BindSlider(panel, 5, "volume", kVolumeMin, kVolumeMax, options, &OptionsManager::AudioValueSliderChange);
-    options->viewRangeValueSlider = BindSlider(panel, 6, "viewRange", kViewRangeMin, kViewRangeMax, options,
+            BindSlider(panel, 5, "volume", OptionsManager::kVolumeMin, OptionsManager::kVolumeMax, options, &OptionsManager::AudioValueSliderChange);
+    options->viewRangeValueSlider = BindSlider(panel, 6, "viewRange", OptionsManager::kViewRangeMin, OptionsManager::kViewRangeMax, options,
                                                &OptionsManager::ViewRangeSliderChange);
 
     BuildLabel("languageLabel", panel, Row(7), "language");

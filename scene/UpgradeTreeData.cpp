@@ -6,6 +6,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
+#include "progression/DataManager.h"
 
 namespace df {
 namespace {
@@ -16,9 +17,9 @@ int32_t ReadLevelMax(const pugi::xml_node& node, std::string_view where) {
     const std::string_view text = attribute.value();
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
-        LogWarningf("{}: levelMax \"{}\" is not a whole number of 1 or more; {} is used", where, text,
-                    ContainerBase::kDefaultLevelMax);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > DataManager::kUnsoldLevelMax) {
+        LogWarningf("{}: levelMax \"{}\" is not a whole number from 1 to {}; {} is used", where, text,
+                    DataManager::kUnsoldLevelMax, ContainerBase::kDefaultLevelMax);
         return ContainerBase::kDefaultLevelMax;
     }
     return value;
@@ -58,6 +59,13 @@ std::vector<UpgradeNodeData> UpgradeTreeData::Parse(std::string_view xml, std::s
         if (ReadNode(element, source, root)) roots.push_back(std::move(root));
     }
     return roots;
+}
+
+void UpgradeTreeData::PublishLevelMaxima(const std::vector<UpgradeNodeData>& roots) {
+    for (const UpgradeNodeData& node : roots) {
+        DataManager::SetLevelMax(ContainerBase::StatKey(node.type, node.detail), node.levelMax);
+        PublishLevelMaxima(node.children);
+    }
 }
 
 const std::vector<UpgradeNodeData>& UpgradeTreeData::Load() {

@@ -26,6 +26,8 @@ inline constexpr std::string_view kAsset = "UpgradeTree";
 std::vector<UpgradeNodeData> Parse(std::string_view xml, std::string_view source);
 // The roots of the asset, parsed once.
 const std::vector<UpgradeNodeData>& Load();
+// Tells the registry the highest level the tree sells of each stat, so a load can clamp to it.
+void PublishLevelMaxima(const std::vector<UpgradeNodeData>& roots);
 }  // namespace UpgradeTreeData
 
 }  // namespace df

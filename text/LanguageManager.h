@@ -24,6 +24,7 @@ public:
     static LanguageTable Parse(std::string_view xml, std::string_view source);
     // None when no entry of the key holds that language.
     const std::string* Find(std::string_view key, std::string_view language) const;
+    bool empty() const { return texts_.empty(); }
 
 private:
     using Languages = std::map<std::string, std::string, std::less<>>;

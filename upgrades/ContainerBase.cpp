@@ -58,7 +58,10 @@ std::string FormatNodeValue(float value) { return fmt::format("{:.7g}", double(v
 
 // --- read-only values ----------------------------------------------------------------------------
 
-std::string ContainerBase::updateValueName() const { return upgradeTypeString + Capitalised(updateDetail); }
+std::string ContainerBase::StatKey(std::string_view type, std::string_view detail) {
+    return std::string(type) + Capitalised(detail);
+}
+std::string ContainerBase::updateValueName() const { return StatKey(upgradeTypeString, updateDetail); }
 std::string ContainerBase::weaponRootUpdateValueName() const { return "weapon" + Capitalised(updateDetail); }
 int32_t ContainerBase::levelCurrent() const { return DataManager::getLevelByString(updateValueName()); }
 float ContainerBase::currentValue() const { return DataManager::getCurrentValueByString(updateValueName()); }

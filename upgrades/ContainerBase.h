@@ -26,6 +26,8 @@ std::string FormatNodeValue(float value);
 class ContainerBase : public Component {
 public:
     static constexpr int32_t kDefaultLevelMax = 15;
+    // "gun" and "speed" make "gunSpeed".
+    static std::string StatKey(std::string_view type, std::string_view detail);
     static constexpr int kLabelOrder = 101;
     static constexpr int kSpriteOrder = 100;
     static constexpr std::string_view kPriceLabelTemplate = "Prefab/PriceLabel";

@@ -1,13 +1,13 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/ScreenPoint.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/time/Time.h"
 
@@ -124,14 +124,13 @@ void InputScript::FeedEachStep() {
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
-        LogErrorf("cannot read the input script \"{}\"", file);
+    const SafeFile::ReadResult read = SafeFile::Read(file, kMaxFileBytes);
+    if (read.status != SafeFile::ReadStatus::ok) {
+        LogErrorf("cannot read the input script \"{}\": {}", file,
+                  read.status == SafeFile::ReadStatus::missing ? "there is no such file" : read.error);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str());
+    return Parse({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
 }
 
 }  // namespace df

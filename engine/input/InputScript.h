@@ -35,7 +35,9 @@ class InputScript {
 public:
     // None when a line cannot be read; the reason is logged with its line number.
     static std::optional<InputScript> Parse(std::string_view text);
-    // The same for a file; an unreadable file is logged and gives none too.
+    // The same for a file, which must be a regular file of at most kMaxFileBytes; anything else is
+    // logged and gives none too.
+    static constexpr size_t kMaxFileBytes = 4 * 1024 * 1024;
     static std::optional<InputScript> Load(const std::string& file);
 
     // Feeds every event due by unscaledSeconds into Input.

@@ -15,6 +15,10 @@ struct LogLine {
     std::string text;
 };
 
+// Every line is kept and shown with its control bytes and broken UTF-8 written as \xNN, so text
+// echoed from a file or the command line can neither break the line nor drive the terminal.
+std::string EscapeControls(std::string_view text);
+
 void Log(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
