@@ -211,7 +211,7 @@ TEST_F(DataManagerTest, AFileFromAnotherBuildLoadsEveryMemberIntoItsField) {
     // Members in reverse order, from a differently named library, each with its own value.
     test::Stream stream{.library = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
                         .className = "GameData"};
-    int32_t value = 1000;
+    int32_t value = 0;
     for (const auto& stat : kLevelledStats) stream.members.push_back(test::Int(RecordMemberFor(stat.key), ++value));
     for (const char* flag : {"weaponMissileUnlocked", "weaponTeslaTowerUnlocked", "miningIgnoreMonsterPermanent"})
         stream.members.push_back(test::Flag(flag, true));
@@ -224,7 +224,7 @@ TEST_F(DataManagerTest, AFileFromAnotherBuildLoadsEveryMemberIntoItsField) {
 
     D::LoadData();
 
-    value = 1000;
+    value = 0;
     for (const auto& stat : kLevelledStats) EXPECT_EQ(*stat.level, ++value) << stat.key;
     EXPECT_FALSE(D::weaponGunUnlocked);
     EXPECT_TRUE(D::weaponMissileUnlocked);
@@ -251,6 +251,38 @@ TEST_F(DataManagerTest, SavedLevelsComeBackIntoTheSameFields) {
     EXPECT_EQ(D::gunCountLevel, 3);
     EXPECT_EQ(D::miningDiamondRobotLevel, 4);
     EXPECT_TRUE(D::miningIgnoreMonsterUnlocked);
+}
+
+// A record no game could have written: levels past what the tree sells, below zero, a debt of diamonds.
+TEST_F(DataManagerTest, ALoadClampsLevelsToTheTreeAndRefusesNegativeCounts) {
+    D::SetLevelMax("gunSpeed", 10);
+    D::SetLevelMax("gunSplit", 5);
+    struct Case {
+        int32_t GameData::*member;
+        int32_t saved;
+        int32_t* field;
+        int32_t loaded;
+    };
+    const Case cases[] = {
+        {&GameData::gunSpeedLevelPermanent, kMaxInt, &D::gunSpeedLevel, 10},
+        {&GameData::gunSplitLevelPermanent, 5, &D::gunSplitLevel, 5},
+        {&GameData::gunDamageLevelPermanent, -4, &D::gunDamageLevel, 0},
+        {&GameData::laserLengthLevelPermanent, std::numeric_limits<int32_t>::min(), &D::laserLengthLevel, 0},
+        {&GameData::miningSpeedLevelPermanent, 100000, &D::miningSpeedLevel, D::kUnsoldLevelMax},
+        {&GameData::motherShipDiamondCount, -7, &D::motherShipDiamondCount, 0},
+        {&GameData::diamondsInventoryCount, kMaxInt, &D::diamondsInventoryCount, kMaxInt},
+    };
+    GameData saved;
+    for (const Case& c : cases) saved.*c.member = c.saved;
+    D::ApplyGameData(saved);
+
+    for (const Case& c : cases) EXPECT_EQ(*c.field, c.loaded) << c.saved;
+    ASSERT_EQ(WarningCount(), 1u) << "one line for the file";
+    for (const char* named : {"gunSpeed 2147483647 to 10", "gunDamage -4 to 0", "laserLength -2147483648 to 0",
+                              "miningSpeed 100000 to 1000", "motherShipDiamondCount -7 to 0"})
+        EXPECT_TRUE(LogBuffer::Contains(named)) << named;
+    EXPECT_FALSE(LogBuffer::Contains("gunSplit")) << "a level at its maximum is fine";
+    EXPECT_FLOAT_EQ(D::getCurrentValueByString("gunSpeed"), D::gunSpeedValueFunc(10));
 }
 
 TEST_F(DataManagerTest, ResetTestClearsEveryFlagTheGunsToo) {

@@ -90,11 +90,34 @@ TEST_F(OptionsManagerTest, ALanguageButtonSwitchesTheLanguageAndRecolours) {
     EXPECT_EQ(options->languageTexts[1]->color, O::kLanguageColor);
 }
 
-TEST_F(OptionsManagerTest, ASavedIndexWithoutItsTextLeavesEveryTextWhite) {
-    O::languageIndex = 7;
-    O::SaveData();
-    BuildPanel();
-    for (Text* text : options->languageTexts) EXPECT_EQ(text->color, O::kLanguageColor);
+// Values no control can set are pulled back into the controls' ranges, named in one line.
+TEST_F(OptionsManagerTest, SavedValuesOutOfRangeLoadClampedWithOneLine) {
+    struct Case {
+        OptionsData saved;
+        OptionsData loaded;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{true, false, true, true, 0.5f, 1, 7}, {true, false, true, true, 0.5f, 1, 2}, "languageIndex 7 to 2"},
+        {{true, false, true, true, 0.5f, 1, -3}, {true, false, true, true, 0.5f, 1, 0}, "languageIndex -3 to 0"},
+        {{true, false, true, true, 4, 1, 1}, {true, false, true, true, O::kVolumeMax, 1, 1}, "audioVolumeValue 4 to 1"},
+        {{true, false, true, true, -1, 1, 1}, {true, false, true, true, O::kVolumeMin, 1, 1}, "audioVolumeValue -1 to 0"},
+        {{true, false, true, true, 0.5f, 1e30f, 1}, {true, false, true, true, 0.5f, O::kViewRangeMax, 1}, "viewRangeValue"},
+        {{true, false, true, true, 0.5f, 0, 1}, {true, false, true, true, 0.5f, O::kViewRangeMin, 1}, "viewRangeValue 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        SaveSystem::optionsDataSource = [&] { return c.saved; };
+        SaveSystem::SaveOptionsData();
+        LogBuffer::Clear();
+        scene = std::make_unique<Scene>();
+        BuildPanel();
+        EXPECT_EQ(O::CurrentOptionsData(), c.loaded);
+        EXPECT_EQ(WarningCount(), 1u);
+        EXPECT_TRUE(LogBuffer::Contains(std::string("options.fun: values out of range were clamped: ") + c.named));
+        ASSERT_EQ(options->languageTexts.size(), 3u);
+        EXPECT_EQ(options->languageTexts[size_t(c.loaded.languageIndex)]->color, O::kChosenLanguageColor);
+    }
 }
 
 // Garbage, and a record whose volume is no number: both are kept aside and the defaults written.

@@ -3,7 +3,9 @@
 #include <csignal>
 #include <filesystem>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "progression/DataManager.h"
@@ -22,8 +24,10 @@ protected:
     void SetUp() override {
         SaveFolderTest::SetUp();
         DataManager::ResetStaticState();
+        SaveSystem::ResetStatus();
     }
     void TearDown() override {
+        SaveSystem::ResetStatus();
         SaveSystem::historyDataSource = nullptr;
         SaveSystem::optionsDataSource = nullptr;
         DataManager::ResetStaticState();
@@ -185,6 +189,102 @@ TEST_F(SaveSystemTest, AReadOnlyFolderKeepsThePreviousFile) {
     fs::permissions(folder, fs::perms::owner_all);
     EXPECT_TRUE(LogBuffer::Contains("could not save player.fun"));
     EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), before);
+}
+
+// A save that keeps failing says so once, shows as not saving, and says so again when it works.
+TEST_F(SaveSystemTest, AFailingSaveIsLoggedOnceAndShownUntilASaveWorks) {
+    {
+        const FileSizeLimit diskFull(16);
+        for (int attempt = 0; attempt < 5; ++attempt) SaveSystem::SaveGameData();
+    }
+    EXPECT_EQ(WarningCount(), 1u);
+    EXPECT_FALSE(LogBuffer::Contains("previous file is kept")) << "there was none";
+    EXPECT_EQ(SaveSystem::Problems(), (std::vector<SaveNotice>{{SaveNotice::Kind::notSaving, "player.fun", {}}}));
+
+    SaveSystem::SaveGameData();
+    EXPECT_TRUE(LogBuffer::Contains("player.fun is saved again"));
+    EXPECT_TRUE(SaveSystem::Problems().empty());
+    {
+        const FileSizeLimit diskFull(16);
+        SaveSystem::SaveGameData();
+    }
+    EXPECT_TRUE(LogBuffer::Contains("the previous file is kept"));
+}
+
+// No descriptor left to open the file with: a passing trouble, not damage.
+class NoFreeDescriptors {
+public:
+    NoFreeDescriptors() {
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const int lowestFree = ::open("/dev/null", O_RDONLY);
+        ::close(lowestFree);
+        rlimit limited = previous;
+        limited.rlim_cur = rlim_t(lowestFree);
+        setrlimit(RLIMIT_NOFILE, &limited);
+    }
+    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &previous); }
+
+private:
+    rlimit previous{};
+};
+
+// A good file that cannot be read just now is neither moved nor overwritten: the game carries on
+// without saving it, says so, and saves again once a load reads it.
+TEST_F(SaveSystemTest, AFileThatCannotBeReadNowIsLeftAloneAndNotOverwritten) {
+    DataManager::motherShipDiamondCount = 321;
+    SaveSystem::SaveGameData();
+    const ByteVector saved = test::ReadBytes(File(SaveSystem::kPlayerFile));
+    LogBuffer::Clear();
+    {
+        const NoFreeDescriptors exhausted;
+        EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
+    }
+    EXPECT_TRUE(LogBuffer::Contains("cannot read player.fun"));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"}) << "not set aside";
+    EXPECT_EQ(SaveSystem::Problems(), (std::vector<SaveNotice>{{SaveNotice::Kind::unreadable, "player.fun", {}}}));
+
+    DataManager::ResetStaticState();  // the game plays on from a new game...
+    SaveSystem::SaveGameData();       // ...and its saves must not replace the real progress
+    EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), saved);
+    EXPECT_TRUE(SaveSystem::TakeSetAside().empty());
+
+    ASSERT_TRUE(SaveSystem::LoadGameData().has_value());
+    EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 321);
+    EXPECT_TRUE(SaveSystem::Problems().empty());
+    DataManager::gunSpeedLevel = 2;
+    SaveSystem::SaveGameData();
+    EXPECT_EQ(SaveSystem::LoadGameData()->gunSpeedLevelPermanent, 2);
+}
+
+TEST_F(SaveSystemTest, AFileWithoutReadPermissionIsLeftAloneAndNotOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
+    SaveSystem::SaveGameData();
+    fs::permissions(File(SaveSystem::kPlayerFile), fs::perms::none);
+    EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
+    SaveSystem::SaveGameData();
+    fs::permissions(File(SaveSystem::kPlayerFile), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(LogBuffer::Contains("cannot read player.fun"));
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"});
+    EXPECT_EQ(SaveSystem::Problems().size(), 1u);
+}
+
+// Each file set aside is told once, with the name it now has.
+TEST_F(SaveSystemTest, AFileSetAsideIsNoticedOnceWithItsNewName) {
+    test::WriteBytes(File(SaveSystem::kHistoryFile), {1, 2, 3});
+    EXPECT_EQ(SaveSystem::LoadHistoryData(), std::nullopt);
+    const auto entries = FolderEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(SaveSystem::TakeSetAside(), (std::vector<SaveNotice>{{SaveNotice::Kind::setAside, "history.fun", entries[0]}}));
+    EXPECT_TRUE(SaveSystem::TakeSetAside().empty());
+    EXPECT_TRUE(SaveSystem::Problems().empty()) << "a new file is saved in its place";
+}
+
+TEST_F(SaveSystemTest, APipeAtTheSaveNameIsSetAsideWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(File(SaveSystem::kOptionsFile).c_str(), 0600), 0);
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), std::nullopt);
+    EXPECT_TRUE(LogBuffer::Contains("not a regular file"));
+    EXPECT_FALSE(fs::exists(File(SaveSystem::kOptionsFile)));
+    EXPECT_EQ(SaveSystem::TakeSetAside().size(), 1u);
 }
 
 TEST_F(SaveSystemTest, AFolderThatCannotBeMadeIsLoggedNotFatal) {
