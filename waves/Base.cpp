@@ -1,5 +1,6 @@
 #include "waves/Base.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -12,6 +13,7 @@
 #include "fx/AudioManager.h"
 #include "fx/BGMPlayer.h"
 #include "fx/EffectManager.h"
+#include "mining/DiamondDrop.h"
 #include "mining/GetMineralValueText.h"
 #include "mining/RobotManager.h"
 #include "progression/CoinsManager.h"
@@ -89,8 +91,7 @@ void Base::Dead() {
     SwitchOff();
     CoinsManager* wallet = CoinsManager::instance;
     const int32_t drops = wallet ? int32_t(std::floor(0.5 * double(wallet->diamondCount))) : 0;
-    const Template* drop = Resources::LoadTemplate("Prefab/DiamondDrop");
-    for (int32_t i = 0; i < drops && drop; ++i) Instantiate(drop, Vec3::zero(), Quat::identity());
+    SprayDiamondDrops(drops);
     baseDestroyedRuin =
         Instantiate(Resources::LoadTemplate("Prefab/BaseDestroyedRuin"), transform().position(), Quat::identity());
     DeathRecord record{0, 0, 0, drops};
@@ -105,6 +106,15 @@ void Base::Dead() {
     lastDeath = record;
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("baseExplosionEffect", transform().position(), Quat::identity());
+}
+
+// One drop a diamond up to kMaxDiamondDrops; past that the drops share the diamonds between them.
+void Base::SprayDiamondDrops(int32_t diamonds) {
+    const Template* drop = Resources::LoadTemplate("Prefab/DiamondDrop");
+    const int32_t pieces = std::min(diamonds, kMaxDiamondDrops);
+    for (int32_t i = 0; i < pieces && drop; ++i)
+        if (GameObject* made = Instantiate(drop, Vec3::zero(), Quat::identity()))
+            if (auto* piece = made->GetComponent<DiamondDrop>()) piece->diamonds = diamonds / pieces + (i < diamonds % pieces);
 }
 
 void Base::SetBattlefieldActive(bool active) {

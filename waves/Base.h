@@ -33,8 +33,11 @@ public:
         int32_t goldLost = 0;
         int32_t diamondsCarried = 0;
         int32_t diamondsKept = 0;
-        int32_t diamondDrops = 0;
+        int32_t diamondDrops = 0;  // diamonds sprayed out, however many drops carry them
     };
+    // Late in the game half the carried diamonds run into thousands; more drops than this would only
+    // cost frames, so past it each drop stands for several.
+    static constexpr int32_t kMaxDiamondDrops = 40;
     std::optional<DeathRecord> lastDeath;
 
     void Awake() override { instance = this; }
@@ -51,6 +54,7 @@ public:
     void SetLifeSliderSeparators();
     void Hitted(float _value);
     void Dead();
+    void SprayDiamondDrops(int32_t diamonds);
     void SwitchOff();
     void SwitchOn();
     void GetGoldMineral();

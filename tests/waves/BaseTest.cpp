@@ -121,6 +121,37 @@ TEST_F(BaseTest, DeathEndsTheRoundSpraysHalfTheDiamondsAndLosesTheGold) {
     EXPECT_FLOAT_EQ(base->lifeCurrent, base->lifeMax);
 }
 
+// Thousands of carried diamonds: the drops are capped, and between them they carry the same half.
+TEST_F(BaseTest, AFallenBaseSpraysAtMostACapOfDropsCarryingEveryLostDiamond) {
+    struct Case {
+        int32_t carried, drops, lost;
+    };
+    for (const Case& c : {Case{2000, Base::kMaxDiamondDrops, 1000}, Case{85, Base::kMaxDiamondDrops, 42},
+                          Case{81, Base::kMaxDiamondDrops, 40}, Case{9, 4, 4}, Case{1, 0, 0}}) {
+        SCOPED_TRACE(c.carried);
+        for (DiamondDrop* old : scene->FindObjectsOfType<DiamondDrop>()) Destroy(&old->gameObject());
+        base->ResetBase();
+        game->thisGameState = GameManager::GameState::playing;
+        Frames(1);
+        base->SwitchOn();
+        wallet->diamondCount = c.carried;
+        base->Hitted(base->lifeCurrent + 1);
+
+        const auto drops = scene->FindObjectsOfType<DiamondDrop>();
+        EXPECT_EQ(int32_t(drops.size()), c.drops);
+        int32_t total = 0, least = c.carried, most = 0;
+        for (const DiamondDrop* drop : drops) {
+            total += drop->diamonds;
+            least = std::min(least, drop->diamonds);
+            most = std::max(most, drop->diamonds);
+        }
+        EXPECT_EQ(total, c.lost);
+        if (!drops.empty()) EXPECT_LE(most - least, 1) << "shared out evenly";
+        EXPECT_EQ(base->lastDeath->diamondDrops, c.lost);
+        EXPECT_EQ(wallet->diamondCount, c.carried / 2) << "what is kept does not change";
+    }
+}
+
 TEST_F(BaseTest, TheDKeyDestroysTheBaseEvenBetweenWaves) {
     base->SwitchOn();
     ASSERT_EQ(director->thisGameState, MonsterManager::GameState::MiningTime);
