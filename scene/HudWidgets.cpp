@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameSpeedManager.h"
+#include "flow/SaveNoticeLabel.h"
 #include "flow/TimeManager.h"
 #include "scene/HudArt.h"
 
@@ -47,6 +48,14 @@ constexpr Vec2 kTrackSize{357, 28};
 constexpr Vec2 kBarSize{-TimeManager::kEmptyBarX, 16};  // the bar slides its whole width out of view
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+
+// Save notices, top left under the wallet and clear of the wave clock and the hint bar: small muted
+// lines that never take a click.
+constexpr Vec2 kTopLeft{0, 1};
+constexpr Vec2 kSaveNoticeSize{900, 96};
+constexpr Vec2 kSaveNoticeOffset{28 + kSaveNoticeSize.x / 2, -130 - kSaveNoticeSize.y / 2};
+constexpr int kSaveNoticeFontSize = 22;
+constexpr Color kSaveNoticeColor{1, 0.8f, 0.42f, 0.85f};
 
 void AddSpeedButton(GameSpeedManager& speed, Transform& parent, bool up) {
     GameObject* object =
@@ -104,6 +113,14 @@ TimeManager* BuildWaveClock(Transform& canvas) {
     return clock;
 }
 
+namespace {
+void BuildSaveNotice(Transform& canvas) {
+    GameObject* area = HudChild("SaveNotice", canvas, kTopLeft, kSaveNoticeOffset, kSaveNoticeSize);
+    area->AddComponent<SaveNoticeLabel>()->label =
+            HudLabel("Text", area->transform(), kSaveNoticeFontSize, TextAnchor::UpperLeft, kSaveNoticeColor);
+}
+}  // namespace
+
 HudWidgets BuildHudWidgets(Transform& canvas) {
     HudWidgets made;
     made.timeManager = BuildWaveClock(canvas);
@@ -113,6 +130,7 @@ HudWidgets BuildHudWidgets(Transform& canvas) {
     made.tutorialManagerPanel = BuildTutorialBanner(canvas);
     made.tipPanel = BuildTipPanel(canvas);
     made.dialoguePanel = BuildDialoguePanel(canvas);
+    BuildSaveNotice(canvas);
     return made;
 }
 
