@@ -63,6 +63,7 @@ private:
         LanguageManager::ResetStaticState();
         SaveSystem::historyDataSource = nullptr;
         SaveSystem::optionsDataSource = nullptr;
+        SaveSystem::ResetStatus();
     }
 };
 
