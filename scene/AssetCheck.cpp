@@ -75,7 +75,7 @@ std::string CheckMonsters() {
 }  // namespace
 
 std::string FirstAssetProblem() {
-    for (auto check : {CheckLevels, CheckTree, CheckLanguage, CheckMonsters})
+    for (auto check : {CheckMonsters, CheckLevels, CheckTree, CheckLanguage})
         if (std::string problem = check(); !problem.empty()) return problem;
     return {};
 }
