@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <unistd.h>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
@@ -51,7 +50,7 @@ struct SimDataFolder {
         std::error_code error;
         if (temporary) std::filesystem::remove_all(path, error);
     }
-    bool ready() const { return !path.empty() && DataFolder::ClaimFolderOrSayWhy(); }
+    bool Claim() const { return !path.empty() && DataFolder::ClaimFolderOrSayWhy(); }
 };
 
 bool Done(const SimOptions& sim, const SimBot& bot) {
@@ -73,7 +72,7 @@ int RunSim(const CommandLine& options) {
     // Developer lines of a game of many hours would bury the summary.
     LogBuffer::SetEchoLevel(LogLevel::warning);
     const SimDataFolder data(options);
-    if (!data.ready()) return 1;
+    if (!data.Claim()) return 1;
     AudioDevice::Install(std::make_unique<NullAudioDevice>());
     Graphics::enabled = false;
     if (!SceneManager::LoadNow("main")) return 2;

@@ -52,7 +52,7 @@ constexpr Vec2 kCentre{0.5f, 0.5f};
 // Save notices, top left under the wallet and clear of the wave clock and the hint bar: small muted
 // lines that never take a click.
 constexpr Vec2 kTopLeft{0, 1};
-constexpr Vec2 kSaveNoticeSize{900, 96};
+constexpr Vec2 kSaveNoticeSize{1300, 96};
 constexpr Vec2 kSaveNoticeOffset{28 + kSaveNoticeSize.x / 2, -130 - kSaveNoticeSize.y / 2};
 constexpr int kSaveNoticeFontSize = 22;
 constexpr Color kSaveNoticeColor{1, 0.8f, 0.42f, 0.85f};
