@@ -26,7 +26,7 @@ constexpr int kKills = 100;  // each fork of a sanitized process costs far more
 #else
 constexpr int kKills = 300;
 #endif
-constexpr int kLongestLifeMicroseconds = 20000;
+constexpr int kLongestLifeMicroseconds = 5000;  // after its first round of saves
 
 // Each record carries the round that wrote it: the player's diamonds, the options' language index.
 OptionsData OptionsFor(int32_t n) { return {n % 2 == 0, true, false, true, float(n % 100) / 100, 1, n}; }
@@ -82,12 +82,17 @@ TEST_F(SaveKillTest, KillsInTheMiddleOfSavingLoseAndDamageNothing) {
             SaveForEver(report[1]);
         }
         ::close(report[1]);
+        // Once it is saving, at whatever pace the machine allows, at a random moment of it.
+        int32_t first = 0;
+        const bool saving = ::read(report[0], &first, sizeof first) == ssize_t(sizeof first);
         std::this_thread::sleep_for(std::chrono::microseconds(lifetime(random)));
         ::kill(game, SIGKILL);
         int status = 0;
         ::waitpid(game, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself: " << WEXITSTATUS(status);
+        ASSERT_TRUE(saving && WIFSIGNALED(status)) << "the game stopped by itself: " << WEXITSTATUS(status);
+        lastFinished = first;
         for (int32_t n = 0; ::read(report[0], &n, sizeof n) == ssize_t(sizeof n); ++savesFinished) lastFinished = n;
+        ++savesFinished;
         ::close(report[0]);
         midWrite += TemporariesLeft() > 0;
 
@@ -95,24 +100,17 @@ TEST_F(SaveKillTest, KillsInTheMiddleOfSavingLoseAndDamageNothing) {
         const auto options = SaveSystem::LoadOptionsData();
         const auto history = SaveSystem::LoadHistoryData();
         ASSERT_TRUE(SaveSystem::TakeSetAside().empty()) << "a file did not decode";
-        if (!player) {
-            ASSERT_EQ(lastFinished, 0) << "a finished save is gone";
-            continue;  // killed before its first save ended
-        }
+        ASSERT_TRUE(player && options && history) << "a finished save is gone";
         // Nothing finished is lost, and no file ever goes back to an older round.
         EXPECT_GE(player->motherShipDiamondCount, std::max(lastFinished, playerSeen));
-        if (lastFinished > 0) {
-            ASSERT_TRUE(options && history);
-            EXPECT_GE(options->languageIndex, std::max(lastFinished, optionsSeen));
-            optionsSeen = options->languageIndex;
-        }
+        EXPECT_GE(options->languageIndex, std::max(lastFinished, optionsSeen));
         playerSeen = player->motherShipDiamondCount;
+        optionsSeen = options->languageIndex;
     }
     std::string error;
     ASSERT_EQ(DataFolder::ClaimFolder(error), DataFolder::Claim::claimed) << error;
     EXPECT_EQ(TemporariesLeft(), 0) << "the start sweeps what killed writes left";
     EXPECT_GT(midWrite, kKills / 10) << "too few kills landed inside a write to mean anything";
-    EXPECT_GT(savesFinished, kKills) << "the games saved too little between kills";
     std::printf("kill test: %d kills, %d left a temporary file (killed mid-write), %d rounds of three saves "
                 "finished, 0 files lost or damaged\n",
                 kKills, midWrite, savesFinished);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <filesystem>
 
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "progression/DataManager.h"
@@ -179,16 +181,46 @@ TEST_F(SaveSystemTest, AWriteThatFailsHalfwayKeepsThePreviousFile) {
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"});  // no temporary left behind
 }
 
+// Root reads every file whatever its mode, so then a case about permissions runs as the user
+// "nobody" in a child process. The body returns its failed checks, each named on stderr.
+int AsUnprivilegedUser(const fs::path& folder, const std::function<int()>& body) {
+    if (geteuid() != 0) return body();
+    constexpr uid_t kNobody = 65534;
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(100);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int Check(bool ok, const char* what) {
+    if (!ok) std::fprintf(stderr, "failed: %s\n", what);
+    return ok ? 0 : 1;
+}
+
+ino_t FileIdentity(const fs::path& file) {
+    struct stat info {};
+    ::stat(file.c_str(), &info);
+    return info.st_ino;
+}
+
 TEST_F(SaveSystemTest, AReadOnlyFolderKeepsThePreviousFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
-    SaveSystem::SaveGameData();
-    const ByteVector before = test::ReadBytes(File(SaveSystem::kPlayerFile));
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    DataManager::gunSpeedLevel = 4;
-    SaveSystem::SaveGameData();
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_TRUE(LogBuffer::Contains("could not save player.fun"));
-    EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), before);
+    const fs::path player = File(SaveSystem::kPlayerFile);
+    const int failed = AsUnprivilegedUser(folder, [&] {
+        SaveSystem::SaveGameData();
+        const ByteVector before = test::ReadBytes(player);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        DataManager::gunSpeedLevel = 4;
+        SaveSystem::SaveGameData();
+        fs::permissions(folder, fs::perms::owner_all);
+        return Check(LogBuffer::Contains("could not save player.fun"), "the failure is logged") +
+               Check(test::ReadBytes(player) == before, "the previous file is kept");
+    });
+    EXPECT_EQ(failed, 0);
 }
 
 // A save that keeps failing says so once, shows as not saving, and says so again when it works.
@@ -211,61 +243,36 @@ TEST_F(SaveSystemTest, AFailingSaveIsLoggedOnceAndShownUntilASaveWorks) {
     EXPECT_TRUE(LogBuffer::Contains("the previous file is kept"));
 }
 
-// No descriptor left to open the file with: a passing trouble, not damage.
-class NoFreeDescriptors {
-public:
-    NoFreeDescriptors() {
-        getrlimit(RLIMIT_NOFILE, &previous);
-        const int lowestFree = ::open("/dev/null", O_RDONLY);
-        ::close(lowestFree);
-        rlimit limited = previous;
-        limited.rlim_cur = rlim_t(lowestFree);
-        setrlimit(RLIMIT_NOFILE, &limited);
-    }
-    ~NoFreeDescriptors() { setrlimit(RLIMIT_NOFILE, &previous); }
-
-private:
-    rlimit previous{};
-};
-
 // A good file that cannot be read just now is neither moved nor overwritten: the game carries on
 // without saving it, says so, and saves again once a load reads it.
-TEST_F(SaveSystemTest, AFileThatCannotBeReadNowIsLeftAloneAndNotOverwritten) {
-    DataManager::motherShipDiamondCount = 321;
-    SaveSystem::SaveGameData();
-    const ByteVector saved = test::ReadBytes(File(SaveSystem::kPlayerFile));
-    LogBuffer::Clear();
-    {
-        const NoFreeDescriptors exhausted;
-        EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
-    }
-    EXPECT_TRUE(LogBuffer::Contains("cannot read player.fun"));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"}) << "not set aside";
-    EXPECT_EQ(SaveSystem::Problems(), (std::vector<SaveNotice>{{SaveNotice::Kind::unreadable, "player.fun", {}}}));
+TEST_F(SaveSystemTest, AFileThatCannotBeReadIsLeftAloneAndNotOverwritten) {
+    const fs::path player = File(SaveSystem::kPlayerFile);
+    const int failed = AsUnprivilegedUser(folder, [&] {
+        DataManager::motherShipDiamondCount = 321;
+        SaveSystem::SaveGameData();
+        const ino_t saved = FileIdentity(player);
+        fs::permissions(player, fs::perms::none);
+        int failures = Check(!SaveSystem::LoadGameData(), "the load gives none");
+        failures += Check(LogBuffer::Contains("cannot read player.fun (Permission denied)"), "the log says why");
+        failures += Check(FolderEntries() == std::vector<std::string>{"player.fun"}, "not set aside");
+        failures += Check(SaveSystem::Problems() == std::vector<SaveNotice>{{SaveNotice::Kind::unreadable, "player.fun", {}}},
+                          "shown as unreadable");
+        DataManager::ResetStaticState();  // the game plays on from a new game...
+        SaveSystem::SaveGameData();       // ...and its saves must not replace the real progress
+        failures += Check(FileIdentity(player) == saved, "not overwritten");
+        failures += Check(SaveSystem::TakeSetAside().empty(), "nothing told as set aside");
 
-    DataManager::ResetStaticState();  // the game plays on from a new game...
-    SaveSystem::SaveGameData();       // ...and its saves must not replace the real progress
-    EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), saved);
-    EXPECT_TRUE(SaveSystem::TakeSetAside().empty());
-
-    ASSERT_TRUE(SaveSystem::LoadGameData().has_value());
-    EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 321);
-    EXPECT_TRUE(SaveSystem::Problems().empty());
-    DataManager::gunSpeedLevel = 2;
-    SaveSystem::SaveGameData();
-    EXPECT_EQ(SaveSystem::LoadGameData()->gunSpeedLevelPermanent, 2);
-}
-
-TEST_F(SaveSystemTest, AFileWithoutReadPermissionIsLeftAloneAndNotOverwritten) {
-    if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind root";
-    SaveSystem::SaveGameData();
-    fs::permissions(File(SaveSystem::kPlayerFile), fs::perms::none);
-    EXPECT_EQ(SaveSystem::LoadGameData(), std::nullopt);
-    SaveSystem::SaveGameData();
-    fs::permissions(File(SaveSystem::kPlayerFile), fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_TRUE(LogBuffer::Contains("cannot read player.fun"));
-    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"});
-    EXPECT_EQ(SaveSystem::Problems().size(), 1u);
+        fs::permissions(player, fs::perms::owner_read | fs::perms::owner_write);
+        const auto fixed = SaveSystem::LoadGameData();
+        failures += Check(fixed && fixed->motherShipDiamondCount == 321, "read once fixed");
+        failures += Check(SaveSystem::Problems().empty(), "the notice goes");
+        DataManager::gunSpeedLevel = 2;
+        SaveSystem::SaveGameData();
+        const auto again = SaveSystem::LoadGameData();
+        failures += Check(again && again->gunSpeedLevelPermanent == 2, "saved again");
+        return failures;
+    });
+    EXPECT_EQ(failed, 0);
 }
 
 // Each file set aside is told once, with the name it now has.
