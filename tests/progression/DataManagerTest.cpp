@@ -212,6 +212,7 @@ TEST_F(DataManagerTest, AFileFromAnotherBuildLoadsEveryMemberIntoItsField) {
     test::Stream stream{.library = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
                         .className = "GameData"};
     int32_t value = 0;
+    for (const auto& stat : kLevelledStats) D::SetLevelMax(stat.key, D::kUnsoldLevelMax);  // whatever a tree sold before
     for (const auto& stat : kLevelledStats) stream.members.push_back(test::Int(RecordMemberFor(stat.key), ++value));
     for (const char* flag : {"weaponMissileUnlocked", "weaponTeslaTowerUnlocked", "miningIgnoreMonsterPermanent"})
         stream.members.push_back(test::Flag(flag, true));
