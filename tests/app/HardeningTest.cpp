@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include <sys/stat.h>
@@ -15,7 +16,9 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "progression/DataManager.h"
 #include "progression/SaveCodec.h"
+#include "scene/UpgradeTreeData.h"
 
 namespace df {
 namespace {
@@ -137,20 +140,20 @@ TEST_F(HardeningTest, AFileSizeLimitMakesSavesFailInsteadOfKillingTheGame) {
     EXPECT_TRUE(fs::is_empty(data)) << "no temporary file is left behind";
 }
 
-// A save written by hand: levels no tree sells and below zero, a negative diamond store.
+// A save written by hand: every level at the 32-bit limit (one below zero), a negative diamond store.
+// Unclamped, the first round's casts of such values overflow, which the sanitizer build traps.
 TEST_F(HardeningTest, ASaveWithImpossibleLevelsLoadsClampedAndPlaysAtNormalCost) {
     GameData record;
-    record.motherShipDiamondCount = -50;
-    record.gunSpeedLevelPermanent = std::numeric_limits<int32_t>::max();
-    record.gunDamageLevelPermanent = std::numeric_limits<int32_t>::max();
+    for (const auto& member : RecordFormat<GameData>::members)
+        if (const auto* field = std::get_if<int32_t GameData::*>(&member.field))
+            record.*(*field) = std::numeric_limits<int32_t>::max();
     record.laserLengthLevelPermanent = std::numeric_limits<int32_t>::min();
-    record.miningSpeedLevelPermanent = 100000;
-    record.baseLifeMaxLevelPermanent = std::numeric_limits<int32_t>::max();
+    record.motherShipDiamondCount = -50;
     record.weaponGunUnlocked = true;
     const auto bytes = EncodeRecord(record);
     std::ofstream(data / "player.fun", std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                                std::streamsize(bytes.size()));
-    // Through the opening, land, and let the first waves come at the clamped gun.
+    // Through the opening, land, and let the first waves come at the clamped weapons.
     std::ofstream land(dir / "land.txt");
     for (int t = 4; t <= 16; ++t) land << t << " point 960 540\n";
     land << "20 click ShipGoButton\n";
@@ -160,9 +163,16 @@ TEST_F(HardeningTest, ASaveWithImpossibleLevelsLoadsClampedAndPlaysAtNormalCost)
     EXPECT_NE(Output().find("player.fun: values out of range were clamped"), std::string::npos) << Output();
     const nlohmann::json registry = Dump()["registry"];
     ASSERT_TRUE(registry.is_object()) << Output();
-    for (const auto& [key, level] : {std::pair{"gunSpeed", 10}, {"gunDamage", 10}, {"laserLength", 0}, {"miningSpeed", 8},
-                                     {"baseLifeMax", 10}})
-        EXPECT_EQ(registry["stats"][key]["level"], level) << key;
+    UpgradeTreeData::PublishLevelMaxima(UpgradeTreeData::Load());
+    int levels = 0;
+    const std::set<std::string> unlockOnly = {"weaponGun",   "weaponLightning",  "weaponMissile",
+                                              "weaponLaser", "weaponTeslaTower", "miningIgnoreMonster"};
+    for (const auto& [key, stat] : registry["stats"].items()) {
+        if (unlockOnly.contains(key)) continue;
+        EXPECT_EQ(stat["level"], key == "laserLength" ? 0 : DataManager::LevelMax(key)) << key;
+        ++levels;
+    }
+    EXPECT_EQ(levels, 35);
     EXPECT_EQ(registry["motherShipDiamondCount"], 0);
     EXPECT_EQ(Dump()["game"]["thisGameState"], "playing");
 }
