@@ -218,7 +218,7 @@ TEST_F(HardeningTest, ADamagedInstallStopsBeforeAnyWindowWithTheFileAndTheProble
     EXPECT_EQ(Run("--assets " + (dir / "empty").string()), 2);
     EXPECT_NE(Output().find("empty/Monsters: there are no monster files"), std::string::npos) << Output();
     EXPECT_EQ(Run("--assets " + (dir / "nonexistent").string()), 2);
-    EXPECT_NE(Output().find("the assets folder"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("no assets folder found"), std::string::npos) << Output();
 }
 
 }  // namespace
