@@ -20,6 +20,7 @@
 #include "scene/MainScene.h"
 #include "scene/ProgressionPanels.h"
 #include "tests/flow/HudFixture.h"
+#include "tests/flow/MainSceneFixture.h"
 #include "waves/SettleMentPanel.h"
 
 namespace df {
@@ -150,17 +151,7 @@ TEST_F(HudRulesTest, TheGameOverPanelOpensOnScaledTimeAndItsQuitButtonEndsTheGam
 }
 
 // The game's own scene ties every widget to the canvas and starts with the round display off.
-class MainSceneHudTest : public test::ProgressionSceneTest {
-protected:
-    void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        ProgressionSceneTest::TearDown();
-    }
-};
+class MainSceneHudTest : public test::MainSceneFixture {};
 
 TEST_F(MainSceneHudTest, TheCanvasKnowsEveryWidgetAndTheRoundDisplayStartsOff) {
     SceneManager::Register("main-hud-test", BuildMainScene);

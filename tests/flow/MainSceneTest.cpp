@@ -11,22 +11,14 @@
 #include "flow/GameManager.h"
 #include "progression/CoinsManager.h"
 #include "scene/MainScene.h"
-#include "tests/progression/ProgressionSceneTest.h"
+#include "tests/flow/MainSceneFixture.h"
 #include "upgrades/UpdateManager.h"
 
 namespace df {
 namespace {
 
-class MainSceneTest : public test::ProgressionSceneTest {
+class MainSceneTest : public test::MainSceneFixture {
 protected:
-    void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        ProgressionSceneTest::TearDown();
-    }
     void Play(int frames) {
         SceneManager::Register("main-test", BuildMainScene);
         ASSERT_TRUE(SceneManager::LoadNow("main-test"));

@@ -8,23 +8,15 @@
 #include "engine/ui/Text.h"
 #include "flow/SaveNoticeLabel.h"
 #include "scene/MainScene.h"
-#include "tests/progression/ProgressionSceneTest.h"
+#include "tests/flow/MainSceneFixture.h"
 
 namespace df {
 namespace {
 
 using Kind = SaveNotice::Kind;
 
-class SaveNoticeTest : public test::ProgressionSceneTest {
+class SaveNoticeTest : public test::MainSceneFixture {
 protected:
-    void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        ProgressionSceneTest::TearDown();
-    }
     void Load() {
         SceneManager::Register("notice-test", BuildMainScene);
         ASSERT_TRUE(SceneManager::LoadNow("notice-test"));
