@@ -1,11 +1,12 @@
 // Byte-level reading and writing of the .NET binary object format our save files use.
 // Header-only so the fuzz target compiles it with its sanitizers and coverage.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "engine/math/BitCast.h"
 
 namespace df::nrbf {
 
@@ -25,7 +26,7 @@ class Writer {
 public:
     void Byte(uint8_t value) { bytes.push_back(value); }
     void Int32(int32_t value) { Raw(uint32_t(value)); }
-    void Single(float value) { Raw(std::bit_cast<uint32_t>(value)); }
+    void Single(float value) { Raw(BitCast<uint32_t>(value)); }
     void Bool(bool value) { Byte(value ? 1 : 0); }
     void String(std::string_view text) {
         for (uint32_t length = uint32_t(text.size());; length >>= 7) {
@@ -53,7 +54,7 @@ public:
         return data[offset++];
     }
     int32_t Int32() { return int32_t(Raw()); }
-    float Single() { return std::bit_cast<float>(Raw()); }
+    float Single() { return BitCast<float>(Raw()); }
 
     // The view points into the input; lengths above maxBytes are refused before anything is read.
     std::string_view String(size_t maxBytes) {

@@ -1,5 +1,8 @@
 #include "progression/OptionsManager.h"
 
+#include <cctype>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Application.h"
@@ -37,8 +40,23 @@ void OptionsManager::LoadData() {
 }
 
 void OptionsManager::ResetData() {
-    ApplyOptionsData(kDefaults);
+    OptionsData defaults = kDefaults;
+    defaults.languageIndex = LanguageIndexOf(Application::systemLanguage, kDefaults.languageIndex);
+    ApplyOptionsData(defaults);
     SaveData();
+}
+
+int32_t OptionsManager::LanguageIndexOf(std::string_view languageTag, int32_t fallback) {
+    if (languageTag.empty()) return fallback;
+    std::string tag;
+    for (char c : languageTag) tag += c == '_' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+    constexpr int32_t english = 0, chinese = 1, chineseTraditional = 2;
+    if (tag != "zh" && !tag.starts_with("zh-")) return english;
+    if (tag.find("-hant") != std::string::npos) return chineseTraditional;
+    if (tag.find("-hans") != std::string::npos) return chinese;
+    for (std::string_view region : {"-tw", "-hk", "-mo"})
+        if (tag.ends_with(region)) return chineseTraditional;
+    return chinese;
 }
 
 void OptionsManager::SaveData() {

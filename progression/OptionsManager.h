@@ -53,8 +53,11 @@ public:
     }
 
     // Without an options file, the defaults are set and saved, so a first start writes the file.
+    // The default language is the system's when it is known.
     static void LoadData();
     static void ResetData();
+    // The options language index of a language tag ("en-US", "zh-Hant-TW"); fallback for an empty tag.
+    static int32_t LanguageIndexOf(std::string_view languageTag, int32_t fallback);
     static void SaveData();
     void UpdateToggles();
 

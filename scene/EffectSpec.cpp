@@ -1,11 +1,11 @@
 #include "scene/EffectSpec.h"
 
-#include <charconv>
 #include <cmath>
 #include <type_traits>
 #include <utility>
 
 #include "engine/audio/AudioXml.h"
+#include "engine/math/FromChars.h"
 #include "engine/platform/Log.h"
 
 namespace df {
@@ -29,7 +29,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 template <typename T>
 std::optional<T> Number(std::string_view text, T min, T max) {
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     if constexpr (std::is_floating_point_v<T>)
         if (!std::isfinite(value)) return std::nullopt;

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioXml.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "engine/math/FromChars.h"
 #include "engine/platform/Log.h"
 
 namespace df {
@@ -13,7 +13,7 @@ std::optional<T> ParseNumber(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }

@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/DebugOverlay.h"
 #include "engine/backend/EventPump.h"
@@ -125,6 +129,28 @@ void Backend::Present() {
     SDL_RenderPresent(state_->window.renderer());
 }
 
+bool Backend::Step(float realSeconds) {
+    Scene* scene = Scene::current();
+    if (!scene || !Frame(*scene, realSeconds)) return false;
+    SceneManager::ApplyPendingLoad();  // a reload asked for during the frame
+    return true;
+}
+
+#ifdef __EMSCRIPTEN__
+// The browser paces frames: its frame callback runs Step, so the backend must outlive this call.
+void Backend::Run() {
+    if (!state_) return;
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            static double last = emscripten_get_now();
+            const double now = emscripten_get_now();
+            const float seconds = std::min(float((now - last) / 1000.0), kLongestFrameSeconds);
+            last = now;
+            if (!static_cast<Backend*>(self)->Step(seconds)) emscripten_cancel_main_loop();
+        },
+        this, 0, false);
+}
+#else
 void Backend::Run() {
     if (!state_) return;
     const double frequency = double(SDL_GetPerformanceFrequency());
@@ -136,10 +162,7 @@ void Backend::Run() {
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 deadline = last + period;
     float seconds = 1.0f / float(fps);
-    while (!Application::quitRequested) {
-        Scene* scene = Scene::current();
-        if (!scene || !Frame(*scene, seconds)) break;
-        SceneManager::ApplyPendingLoad();  // a reload asked for during the frame
+    while (!Application::quitRequested && Step(seconds)) {
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < deadline) {
             SDL_Delay(Uint32(double(deadline - now) * 1000.0 / frequency));
@@ -150,6 +173,7 @@ void Backend::Run() {
         last = now;
     }
 }
+#endif
 
 void Backend::RenderFrames(Scene& scene, int frames, float secondsPerFrame) {
     for (int i = 0; i < frames && state_; ++i) Frame(scene, secondsPerFrame);

@@ -40,8 +40,12 @@ public:
     void Close();
     bool isOpen() const;
 
-    // Plays until Application::Quit(): real frame times, vsync or the frame cap.
+    // Plays until Application::Quit(): real frame times, vsync or the frame cap. In a browser it hands
+    // the loop to the page's frame callback and returns at once.
     void Run();
+    // One frame of that loop: the current scene's frame, then a scene load asked for during it.
+    // False once the game should quit.
+    bool Step(float realSeconds);
     // One frame: events, the scene's tick, drawing, present. False once the game should quit.
     bool Frame(Scene& scene, float realSeconds);
     // Frames of a fixed length, as a screenshot run wants them.

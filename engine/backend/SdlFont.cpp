@@ -1,6 +1,8 @@
 #include "engine/backend/SdlFont.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +21,7 @@ constexpr int kSmallestSize = 4, kLargestSize = 256;
 uint64_t FontKey(size_t face, bool bold) { return (uint64_t(face) << 1) | bold; }
 uint64_t GlyphKey(char32_t cp, int size, bool bold) { return (uint64_t(cp) << 32) | (uint64_t(size) << 1) | bold; }
 
+#ifndef __EMSCRIPTEN__
 std::optional<FontFace> Match(const char* name, const char* language) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pattern) return std::nullopt;
@@ -44,6 +47,7 @@ std::optional<FontFace> Match(const char* name, const char* language) {
     FcPatternDestroy(match);
     return face;
 }
+#endif
 
 // The ink of a rendered glyph: rows and columns with any coverage.
 bool InkBounds(SDL_Surface* s, SDL_Rect& ink) {
@@ -61,6 +65,10 @@ bool InkBounds(SDL_Surface* s, SDL_Rect& ink) {
 }
 }  // namespace
 
+#ifdef __EMSCRIPTEN__
+// A browser has no fontconfig: the page bundles one font that covers Chinese and Latin.
+std::vector<FontFace> FindFontFaces() { return {FontFace{"/fonts/deepfield.ttc", 0}}; }
+#else
 std::vector<FontFace> FindFontFaces() {
     std::vector<FontFace> faces;
     if (!FcInit()) {
@@ -74,6 +82,7 @@ std::vector<FontFace> FindFontFaces() {
     if (!chinese && latin) LogWarningf("no font with Chinese glyphs found; text uses \"{}\"", latin->file);
     return faces;
 }
+#endif
 
 std::unique_ptr<SdlFont> SdlFont::Create(SDL_Renderer* renderer, TextureCache& textures) {
     std::vector<FontFace> usable;

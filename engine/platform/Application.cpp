@@ -10,6 +10,8 @@ namespace df {
 
 RuntimePlatform Application::platform = RuntimePlatform::desktop;
 bool Application::quitRequested = false;
+std::string Application::systemLanguage;
+std::function<void()> Application::onDataWritten;
 
 namespace {
 std::string dataPath;

@@ -1,5 +1,6 @@
 // The running platform, the persistent data folder and quitting.
 #pragma once
+#include <functional>
 #include <string>
 
 namespace df {
@@ -15,6 +16,15 @@ public:
     static void SetPersistentDataPath(std::string path);
     static void Quit() { quitRequested = true; }
     static bool quitRequested;
+
+    // The player's language as the system names it ("zh-CN"); empty when not known. The browser
+    // build sets it from the browser's language.
+    static std::string systemLanguage;
+    // Said after a file in the data folder is written whole; the browser build persists its files then.
+    static std::function<void()> onDataWritten;
+    static void DataWritten() {
+        if (onDataWritten) onDataWritten();
+    }
 };
 
 }  // namespace df

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/platform/Application.h"
+
 namespace df::SafeFile {
 namespace fs = std::filesystem;
 
@@ -87,8 +89,10 @@ bool ProcessGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 &&
 
 // A rename that never replaces what is already at the new name.
 bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE  // the browser build's C library has neither
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
     if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
     // A file system without the flag: the same, with a short gap between the check and the move.
     struct stat ignored;
     if (::lstat(to.c_str(), &ignored) == 0) {
@@ -166,6 +170,7 @@ bool Write(const std::string& path, std::span<const uint8_t> bytes, std::string&
         return false;
     }
     SyncFolder(target.parent_path());
+    Application::DataWritten();
     return true;
 }
 
@@ -174,7 +179,10 @@ std::string SetAside(const std::string& path, std::string& error) {
     const std::string stem = path + ".bad-" + std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
     for (int attempt = 1; attempt <= kNameAttempts; ++attempt) {
         const std::string aside = attempt == 1 ? stem : stem + "-" + std::to_string(attempt);
-        if (RenameWithoutReplacing(path, aside)) return aside;
+        if (RenameWithoutReplacing(path, aside)) {
+            Application::DataWritten();
+            return aside;
+        }
         if (errno != EEXIST) {
             error = LastError();
             return {};

@@ -26,7 +26,8 @@ ReadResult Read(const std::string& path, size_t maxBytes = kMaxSaveBytes);
 
 // Writes a fresh temporary file beside the target (a random name, never one that already exists,
 // never through a link), flushes it to disk and renames it over the target, creating the folder if
-// needed. On failure the old file is untouched and error says why.
+// needed. On failure the old file is untouched and error says why. Once the file is whole, and after a
+// file is set aside, Application::DataWritten() is said.
 bool Write(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
 // Renames a file that could not be used to "<path>.bad-<unix time>" (with a counter when

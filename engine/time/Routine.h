@@ -5,11 +5,11 @@
 //
 // A routine may co_await another Routine, which runs as part of it.
 #pragma once
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <utility>
 
+#include "engine/time/Coroutine.h"
 #include "engine/time/Time.h"
 
 namespace df {
@@ -20,20 +20,20 @@ struct RoutineState;
 class [[nodiscard]] Routine {
 public:
     struct promise_type;
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        coro::coroutine_handle<> await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
 
     struct promise_type {
         RoutineState* state = nullptr;
-        std::coroutine_handle<> continuation;
+        coro::coroutine_handle<> continuation;
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
@@ -47,7 +47,7 @@ public:
 
     // Awaiting a routine runs it inside the awaiting one.
     bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
     void await_resume() const noexcept {}
 
     Handle Release() { return std::exchange(handle_, {}); }
@@ -64,7 +64,7 @@ struct RoutineState {
     uint64_t id = 0;
     Component* owner = nullptr;  // cleared when the owner stops its routines
     Routine::Handle root;
-    std::coroutine_handle<> leaf;
+    coro::coroutine_handle<> leaf;
     WaitKind wait = WaitKind::none;
     Clock clock = Clock::scaled;
     Ticks until = 0;                  // deadline of a time wait

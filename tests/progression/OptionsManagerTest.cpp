@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
@@ -54,6 +55,33 @@ TEST_F(OptionsManagerTest, FirstStartWritesTheDefaultsAndShowsThem) {
     EXPECT_EQ(options->languageTexts[1]->color, O::kChosenLanguageColor);
     EXPECT_EQ(options->languageTexts[2]->color, O::kLanguageColor);
     EXPECT_EQ(WarningCount(), 0u);
+}
+
+TEST(OptionsLanguageTest, ALanguageTagPicksItsOptionsLanguage) {
+    struct Case {
+        const char* tag;
+        int32_t index;
+    };
+    for (auto [tag, index] : {Case{"", 7}, {"en-US", 0}, {"fr", 0}, {"zhx", 0}, {"zh", 1}, {"zh-CN", 1}, {"ZH_cn", 1},
+                              {"zh-SG", 1}, {"zh-TW", 2}, {"zh-hk", 2}, {"zh-MO", 2}, {"zh-Hant", 2},
+                              {"zh-Hant-CN", 2}, {"zh-Hans-TW", 1}})
+        EXPECT_EQ(O::LanguageIndexOf(tag, 7), index) << tag;
+}
+
+TEST_F(OptionsManagerTest, AFirstStartTakesTheSystemLanguageAndASavedChoiceWins) {
+    Application::systemLanguage = "en-GB";
+    struct Restore {
+        ~Restore() { Application::systemLanguage.clear(); }
+    } restore;
+    BuildPanel();
+    EXPECT_EQ(O::languageIndex, 0);
+    EXPECT_EQ(Saved()->languageIndex, 0);
+    EXPECT_EQ(options->languageTexts[0]->color, O::kChosenLanguageColor);
+
+    options->LanguageButtonClick(2);
+    scene = std::make_unique<Scene>();
+    BuildPanel();
+    EXPECT_EQ(O::languageIndex, 2) << "the saved choice, not the system's language";
 }
 
 TEST_F(OptionsManagerTest, EachControlSavesItsOptionAtOnceAndARestartKeepsIt) {

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/Application.h"
 #include "progression/DataManager.h"
 #include "progression/SaveCodec.h"
 #include "progression/SaveSystem.h"
@@ -179,6 +180,32 @@ TEST_F(SaveSystemTest, AWriteThatFailsHalfwayKeepsThePreviousFile) {
     EXPECT_TRUE(LogBuffer::Contains("could not save player.fun"));
     EXPECT_EQ(test::ReadBytes(File(SaveSystem::kPlayerFile)), before);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"player.fun"});  // no temporary left behind
+}
+
+// The browser build persists the folder when told it changed: it must hear of every whole file and
+// of nothing half written.
+TEST_F(SaveSystemTest, TheDataFolderIsSaidToChangeOnlyOnceAFileIsWhole) {
+    std::vector<std::vector<std::string>> seen;  // the folder at each notice
+    Application::onDataWritten = [&] { seen.push_back(FolderEntries()); };
+    struct Restore {
+        ~Restore() { Application::onDataWritten = nullptr; }
+    } restore;
+
+    DataManager::motherShipDiamondCount = 7;
+    SaveSystem::SaveGameData();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.back(), std::vector<std::string>{"player.fun"});
+    {
+        const FileSizeLimit diskFull(64);
+        DataManager::motherShipDiamondCount = 9000;
+        SaveSystem::SaveGameData();
+    }
+    EXPECT_EQ(seen.size(), 1u) << "a failed write changes nothing worth keeping";
+
+    test::WriteBytes(File(SaveSystem::kOptionsFile), {1, 2, 3});
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), std::nullopt);
+    ASSERT_EQ(seen.size(), 2u) << "a file kept aside is a change too";
+    EXPECT_TRUE(seen.back().back().starts_with("player.fun") && seen.back().front().starts_with("options.fun.bad-"));
 }
 
 // Root reads every file whatever its mode, so then a case about permissions runs as the user
