@@ -12,10 +12,11 @@ const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 const kLoadTimeoutMs = 60000;
 
 function serve(folder) {
+  folder = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(path.resolve(folder) + path.sep) || !kinds[path.extname(file)] || !fs.existsSync(file)) {
+    if (!file.startsWith(folder + path.sep) || !kinds[path.extname(file)] || !fs.existsSync(file)) {
       response.writeHead(404).end();
       return;
     }
@@ -87,9 +88,12 @@ async function main() {
   });
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
   const page = await context.newPage();
-  const errors = [];
+  const errors = [], log = [];
   page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (line) => { if (/error|abort/i.test(line.text())) errors.push(line.text()); });
+  page.on('console', (line) => {
+    log.push(line.text());
+    if (line.type() === 'error' || /abort/i.test(line.text())) errors.push(line.text());
+  });
 
   try {
     await page.goto(url);
@@ -128,11 +132,13 @@ async function main() {
     const again = await firstFrame(page);
     if (check('the reloaded page shows its first frame', again.firstFrameMs !== null, again.failed || '')) {
       s = await state(page);
-      check('the saves survive a reload', JSON.stringify(s.history) === JSON.stringify(saved),
+      // The opening marks itself seen, so the saved history is not the defaults.
+      check('the saves survive a reload', saved.openingAnimationShowed && JSON.stringify(s.history) === JSON.stringify(saved),
             `${JSON.stringify(saved)} -> ${JSON.stringify(s.history)}`);
     }
     check('no errors on the page', errors.length === 0, errors.slice(0, 5).join(' | '));
   } finally {
+    if (failures || process.env.WEB_TEST_LOG) console.log('the page said:\n  ' + log.slice(-40).join('\n  '));
     await browser.close();
     server.close();
   }

@@ -12,6 +12,9 @@ target_link_libraries(deepfield PRIVATE deepfield_game deepfield_backend)
 target_link_options(deepfield PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sMAX_WEBGL_VERSION=2 -sENVIRONMENT=web -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]"
+  # JavaScript functions SDL's sound calls; one resumes sound on the first click or key, as browsers
+  # require. Read from a file, since their names begin with "$".
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/sdl-library-functions.json"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${DEEPFIELD_WEB_FONT}@/fonts/deepfield.ttc")

@@ -15,6 +15,7 @@
 #include "engine/platform/StateDump.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -26,12 +27,25 @@ constexpr const char* kScene = "main";
 // Lives as long as the page: the frame callback uses it after main has returned.
 df::Backend* backend = nullptr;
 
+// The engine's part of the state dump, as a headless run gives it.
+nlohmann::json EngineSection() {
+    using namespace df;
+    Scene* scene = SceneManager::activeScene();
+    return {{"scene", SceneManager::activeSceneName()},
+            {"frames", Time::frameCount},
+            {"time", Time::time()},
+            {"unscaledTime", Time::unscaledTime()},
+            {"timeScale", Time::timeScale},
+            {"objects", scene ? scene->objectCount() : 0}};
+}
+
 void Start() {
     using namespace df;
     Random::InitState(uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     Application::SetPersistentDataPath(kSaveFolder);
     Application::systemLanguage = emscripten_run_script_string("navigator.language || ''");
     Application::onDataWritten = [] { EM_ASM(Module.deepfieldPersist()); };
+    StateDump::Register("engine", EngineSection);
     if (!Resources::FindRoot({}, kAssetsFolder)) return;
     RegisterScenes();
     backend = new Backend;

@@ -1,5 +1,5 @@
-// The page around the game: checks the browser can run it, shows the download, starts sound on the
-// first click, and offers fullscreen. window.deepfield holds what the browser test reads.
+// The page around the game: checks the browser can run it, shows the download and offers fullscreen
+// (SDL itself resumes sound on the first click or key, as browsers require). window.deepfield holds what the browser test reads.
 (function () {
   'use strict';
   var canvas = document.getElementById('canvas');
@@ -35,15 +35,6 @@
     fail('Deepfield needs WebGL, which is missing or switched off in this browser. Please turn on hardware acceleration or try another browser.');
     return;
   }
-
-  // Browsers keep sound suspended until the player does something.
-  function startSound() {
-    var sdl = window.Module && Module.SDL2;
-    if (sdl && sdl.audioContext && sdl.audioContext.state === 'suspended') sdl.audioContext.resume();
-  }
-  ['pointerdown', 'keydown', 'touchstart'].forEach(function (type) {
-    window.addEventListener(type, startSound, true);
-  });
 
   canvas.addEventListener('contextmenu', function (event) { event.preventDefault(); });
 
