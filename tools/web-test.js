@@ -1,6 +1,8 @@
 // The browser test behind tools/web-test: serves build/web on localhost, plays the page in headless
 // chromium through playwright-core, and checks what a player would see happen.
-//   node tools/web-test.js WEB_FOLDER SCREENSHOT   (CHROMIUM names the browser)
+//   node tools/web-test.js WEB_FOLDER SCREENSHOT
+// CHROMIUM names the browser; WEB_TEST_SIZE (1280x720) and WEB_TEST_LOCALE (en-US) set the window
+// and the browser's language, to look at the game in other sizes and languages.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -10,6 +12,8 @@ const { chromium } = require('playwright-core');
 const [root, screenshot] = process.argv.slice(2);
 const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.data': 'application/octet-stream' };
 const kLoadTimeoutMs = 60000;
+const [width, height] = (process.env.WEB_TEST_SIZE || '1280x720').split('x').map(Number);
+const locale = process.env.WEB_TEST_LOCALE || 'en-US';
 
 function serve(folder) {
   folder = path.resolve(folder);
@@ -86,7 +90,7 @@ async function main() {
     headless: true,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'],
   });
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, locale: 'en-US' });
+  const context = await browser.newContext({ viewport: { width, height }, locale });
   const page = await context.newPage();
   const errors = [], log = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -101,7 +105,9 @@ async function main() {
     if (!check('the page shows its first frame', loaded.firstFrameMs !== null, loaded.failed || '')) return;
     console.log(`web: first frame ${(loaded.firstFrameMs / 1000).toFixed(2)} s after the page began to load`);
     let s = await state(page);
-    check('a first start in the browser\'s language (English)', s.options.languageIndex === 0, `languageIndex ${s.options.languageIndex}`);
+    const language = locale.startsWith('zh') ? 1 : 0;
+    check(`a first start in the browser's language (${locale})`, s.options.languageIndex === language,
+          `languageIndex ${s.options.languageIndex}`);
 
     // The opening's lines are tapped through, then the child ship is launched.
     await until(page, (x) => x.engine.time >= 4, 20000);
