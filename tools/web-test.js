@@ -82,6 +82,22 @@ async function measure(page, seconds) {
   return { fps: (b.frames - a.frames) / real, gameRate: (b.time - a.time) / real };
 }
 
+// A browser without WebAssembly or WebGL gets a clear message instead of the game.
+async function missingFeatures(context, url) {
+  const cases = [
+    { what: 'WebAssembly', script: 'delete window.WebAssembly;', says: /WebAssembly/ },
+    { what: 'WebGL', script: 'HTMLCanvasElement.prototype.getContext = function () { return null; };', says: /WebGL/ },
+  ];
+  for (const c of cases) {
+    const page = await context.newPage();
+    await page.addInitScript(c.script);
+    await page.goto(url);
+    const text = await page.locator('#message').innerText({ timeout: 10000 }).catch(() => '');
+    check(`without ${c.what} the page says so`, c.says.test(text) && await page.locator('#message').isVisible(), text);
+    await page.close();
+  }
+}
+
 async function main() {
   const server = await serve(root);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -131,6 +147,15 @@ async function main() {
     check('gold comes in', s.wallet.coinCount > goldBefore, `${goldBefore} -> ${s.wallet.coinCount}`);
     if (screenshot) await page.screenshot({ path: screenshot });
 
+    // The canvas keeps 16:9 in a window of another shape, and the game draws at its new size.
+    await page.setViewportSize({ width: 900, height: 900 });
+    await sleep(500);
+    const box = await page.locator('#canvas').boundingBox();
+    const drawn = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+    check('a resized window letterboxes the canvas to 16:9', Math.abs(box.width - 900) < 1 && Math.abs(box.height - 506.25) < 1 &&
+          Math.abs(drawn[0] / drawn[1] - 16 / 9) < 0.01, `${box.width}x${box.height}, drawn ${drawn[0]}x${drawn[1]}`);
+    await page.setViewportSize({ width, height });
+
     // A reload: what was saved comes back from the browser's storage.
     await page.waitForFunction(() => !window.deepfield.saving(), null, { timeout: 10000 });
     const saved = s.history;
@@ -143,6 +168,7 @@ async function main() {
             `${JSON.stringify(saved)} -> ${JSON.stringify(s.history)}`);
     }
     check('no errors on the page', errors.length === 0, errors.slice(0, 5).join(' | '));
+    await missingFeatures(context, url);
   } finally {
     if (failures || process.env.WEB_TEST_LOG) console.log('the page said:\n  ' + log.slice(-40).join('\n  '));
     await browser.close();
