@@ -16,6 +16,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
+#include "engine/tween/Tween.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr const char* kScene = "main";
 // Lives as long as the page: the frame callback uses it after main has returned.
 df::Backend* backend = nullptr;
 
-// The engine's part of the state dump, as a headless run gives it.
+// The engine's part of the state dump, as a headless run gives it less what only a script run knows.
 nlohmann::json EngineSection() {
     using namespace df;
     Scene* scene = SceneManager::activeScene();
@@ -36,7 +37,9 @@ nlohmann::json EngineSection() {
             {"time", Time::time()},
             {"unscaledTime", Time::unscaledTime()},
             {"timeScale", Time::timeScale},
-            {"objects", scene ? scene->objectCount() : 0}};
+            {"objects", scene ? scene->objectCount() : 0},
+            {"routines", scene ? scene->runningRoutines() : 0},
+            {"tweens", Tween::ActiveCount()}};
 }
 
 void Start() {
