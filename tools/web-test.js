@@ -125,13 +125,13 @@ async function main() {
     check(`a first start in the browser's language (${locale})`, s.options.languageIndex === language,
           `languageIndex ${s.options.languageIndex}`);
 
-    // The opening's lines are tapped through, then the child ship is launched.
-    await until(page, (x) => x.engine.time >= 4, 20000);
-    for (let i = 0; i < 13; i++) {
+    // The opening's lines are tapped through at the game's own seconds 4 to 16 (a busy machine
+    // slows the game, not the script), then the child ship is launched.
+    for (let second = 4; second <= 16; second++) {
+      await until(page, (x) => x.engine.unscaledTime >= second, 20000);
       await clickAt(page, { x: 0.5, y: 0.5 });
-      await sleep(1000);
     }
-    await until(page, (x) => x.engine.time >= 20, 20000);
+    await until(page, (x) => x.engine.unscaledTime >= 20, 20000);
     check('the launch button is there to click', await clickObject(page, 'ShipGoButton', 10000));
     s = await until(page, (x) => x.waves.globalWave >= 1, 45000);
     check('waves start after the landing', s.waves.globalWave >= 1, `wave ${s.waves.globalWave}`);
