@@ -49,7 +49,7 @@ void Start() {
     Application::systemLanguage = emscripten_run_script_string("navigator.language || ''");
     Application::onDataWritten = [] { EM_ASM(Module.deepfieldPersist()); };
     StateDump::Register("engine", EngineSection);
-    if (!Resources::FindRoot({}, kAssetsFolder)) return;
+    Resources::SetRoot(kAssetsFolder);
     RegisterScenes();
     backend = new Backend;
     if (!backend->Open({}) || !SceneManager::LoadNow(kScene)) {
