@@ -61,7 +61,7 @@ void SyncFolder(const fs::path& folder) {
 // random part makes the name one nobody could have planted in advance.
 std::string TemporaryName(const std::string& path) {
     uint64_t random = 0;
-    if (::getrandom(&random, sizeof random, 0) != ssize_t(sizeof random))
+    if (::getentropy(&random, sizeof random) != 0)  // getrandom's short form, which the browser build has too
         random = uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(random));
