@@ -22,7 +22,9 @@ uint64_t FontKey(size_t face, bool bold) { return (uint64_t(face) << 1) | bold; 
 uint64_t GlyphKey(char32_t cp, int size, bool bold) { return (uint64_t(cp) << 32) | (uint64_t(size) << 1) | bold; }
 
 #ifndef __EMSCRIPTEN__
-std::optional<FontFace> Match(const char* name, const char* language) {
+// The face fontconfig picks for a name and language; bold asks for a real bold weight and
+// refuses a regular face offered in its place.
+std::optional<FontFile> Match(const char* name, const char* language, bool bold = false) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
     if (!pattern) return std::nullopt;
     if (language) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(language));
@@ -32,17 +34,18 @@ std::optional<FontFace> Match(const char* name, const char* language) {
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
     if (!match) return std::nullopt;
-    std::optional<FontFace> face;
+    std::optional<FontFile> face;
     FcChar8* file = nullptr;
-    int index = 0;
+    int index = 0, weight = FC_WEIGHT_REGULAR;
+    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
     FcLangSet* languages = nullptr;
     // A match is only a best effort: check the face really covers the language.
     const bool covers = !language || (FcPatternGetLangSet(match, FC_LANG, 0, &languages) == FcResultMatch &&
                                       FcLangSetHasLang(languages, reinterpret_cast<const FcChar8*>(language)) !=
                                           FcLangDifferentLang);
-    if (covers && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+    if (covers && (!bold || weight >= FC_WEIGHT_DEMIBOLD) && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
         FcPatternGetInteger(match, FC_INDEX, 0, &index);
-        face = FontFace{reinterpret_cast<const char*>(file), index};
+        face = FontFile{reinterpret_cast<const char*>(file), index};
     }
     FcPatternDestroy(match);
     return face;
@@ -67,7 +70,7 @@ bool InkBounds(SDL_Surface* s, SDL_Rect& ink) {
 
 #ifdef __EMSCRIPTEN__
 // A browser has no fontconfig: the page bundles one font that covers Chinese and Latin.
-std::vector<FontFace> FindFontFaces() { return {FontFace{"/fonts/deepfield.ttc", 0}}; }
+std::vector<FontFace> FindFontFaces() { return {FontFace{{"/fonts/deepfield.ttc", 0}, std::nullopt}}; }
 #else
 std::vector<FontFace> FindFontFaces() {
     std::vector<FontFace> faces;
@@ -77,8 +80,8 @@ std::vector<FontFace> FindFontFaces() {
     }
     const auto chinese = Match("sans-serif", "zh-cn");
     const auto latin = Match("sans-serif", nullptr);
-    if (chinese) faces.push_back(*chinese);
-    if (latin && (!chinese || latin->file != chinese->file)) faces.push_back(*latin);
+    if (chinese) faces.push_back({*chinese, Match("sans-serif", "zh-cn", true)});
+    if (latin && (!chinese || latin->file != chinese->file)) faces.push_back({*latin, Match("sans-serif", nullptr, true)});
     if (!chinese && latin) LogWarningf("no font with Chinese glyphs found; text uses \"{}\"", latin->file);
     return faces;
 }
@@ -114,9 +117,9 @@ TTF_Font* SdlFont::FontFor(size_t face, int pixelSize, bool bold) {
     auto [found, fresh] = fonts_.try_emplace(FontKey(face, bold));
     SizedFont& sized = found->second;
     if (fresh) {
-        sized.font = TTF_OpenFontIndex(faces_[face].file.c_str(), pixelSize, faces_[face].index);
+        const FontFile& file = bold && faces_[face].bold ? *faces_[face].bold : faces_[face];
+        sized.font = TTF_OpenFontIndex(file.file.c_str(), pixelSize, file.index);
         sized.size = pixelSize;
-        if (sized.font && bold) TTF_SetFontStyle(sized.font, TTF_STYLE_BOLD);
     } else if (sized.font && sized.size != pixelSize && TTF_SetFontSize(sized.font, pixelSize) == 0) {
         sized.size = pixelSize;
     }

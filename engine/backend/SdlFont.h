@@ -1,8 +1,10 @@
 // Real fonts through SDL_ttf: a face with Chinese glyphs found by fontconfig, a Latin face for what it
-// lacks. Glyphs are cached by code point, size and weight on shared atlas pages (dynamic textures), so
+// lacks. Bold text uses a face's real bold companion when fontconfig has one, else the regular face:
+// synthetic bold smears dense CJK strokes. Glyphs are cached by code point, size and weight on shared atlas pages (dynamic textures), so
 // text of every size batches together and a tween through many sizes costs glyphs, not pages.
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,9 +18,13 @@ namespace df {
 
 class TextureCache;
 
-struct FontFace {
+struct FontFile {
     std::string file;
     int index = 0;  // inside a collection (.ttc)
+};
+
+struct FontFace : FontFile {
+    std::optional<FontFile> bold;  // a real bold face of the same coverage, if installed
 };
 
 // The faces to use, best first: a Chinese-capable one, then a Latin one. Logs once when no Chinese face exists.

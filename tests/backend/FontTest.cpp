@@ -82,5 +82,25 @@ TEST_F(FontTest, MixedTextIsDrawnWhereItsLayoutPutsIt) {
     EXPECT_EQ(image.Count(0, 0, kWidth, 50, [](Pixel p) { return p.r > 0; }), 0);  // nothing above the line
 }
 
+// Synthetic bold smears dense CJK strokes into blobs: a face without a real bold draws bold text regular,
+// and a face with one draws it from that face.
+TEST_F(FontTest, BoldTextUsesARealBoldFaceOrNone) {
+    ASSERT_TRUE(font);
+    for (char32_t cp : {U'\u8266', U'\u901F', U'R', U'm'}) {  // 艦 速, then Latin
+        const Glyph regular = font->GetGlyph(cp, 48, false);
+        const Glyph& bold = font->GetGlyph(cp, 48, true);
+        const bool cjk = cp > 0x2E80;
+        const FontFace& face = font->faces()[cjk ? 0 : font->faces().size() - 1];
+        if (face.bold) {
+            EXPECT_NE(face.bold->file, face.file);
+            EXPECT_GT(bold.width, regular.width) << std::hex << uint32_t(cp);
+        } else {
+            EXPECT_EQ(bold.width, regular.width) << std::hex << uint32_t(cp);
+            EXPECT_EQ(bold.advance, regular.advance) << std::hex << uint32_t(cp);
+            EXPECT_EQ(bold.height, regular.height) << std::hex << uint32_t(cp);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace df::test
