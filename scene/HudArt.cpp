@@ -1,5 +1,7 @@
 #include "scene/HudArt.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
@@ -29,6 +31,14 @@ Image* HudImage(GameObject& object, std::string_view uiSprite, Color tint) {
     return image;
 }
 
+void FitFixedText(Text& text) {
+    constexpr float kFloorShare = 0.55f;
+    constexpr int kFloorSize = 14;
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = text.fontSize;
+    text.resizeTextMinSize = std::min(text.fontSize, std::max(kFloorSize, int(float(text.fontSize) * kFloorShare)));
+}
+
 Text* HudLabel(std::string name, Transform& parent, int fontSize, TextAnchor alignment, Color color,
                std::string_view textKey) {
     GameObject* object = CreateUIObject(std::move(name), &parent);
@@ -38,7 +48,10 @@ Text* HudLabel(std::string name, Transform& parent, int fontSize, TextAnchor ali
     text->alignment = alignment;
     text->color = color;
     text->raycastTarget = false;
-    if (!textKey.empty()) object->AddComponent<TextLoader>()->textKey = std::string(textKey);
+    if (!textKey.empty()) {
+        object->AddComponent<TextLoader>()->textKey = std::string(textKey);
+        FitFixedText(*text);
+    }
     return text;
 }
 

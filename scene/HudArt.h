@@ -18,7 +18,9 @@ class Transform;
 GameObject* HudChild(std::string name, Transform& parent, Vec2 anchor, Vec2 offset, Vec2 size);
 // A sprite of "Sprite/ui/", sliced when the sprite has borders; it lets clicks through.
 Image* HudImage(GameObject& object, std::string_view uiSprite, Color tint = Color::white());
-// A label filling its parent; with a text key it follows the language.
+// A fixed text in a fixed box: it shrinks, down to a floor, when a language needs more room.
+void FitFixedText(Text& text);
+// A label filling its parent; with a text key it follows the language and fits its box.
 Text* HudLabel(std::string name, Transform& parent, int fontSize, TextAnchor alignment, Color color,
                std::string_view textKey = {});
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "scene/HudArt.h"
 #include "text/TextLoader.h"
 
 namespace df {
@@ -62,7 +63,10 @@ Text* BuildLabel(std::string name, Transform& parent, UIPlace place, std::string
     text->fontSize = fontSize;
     text->alignment = TextAnchor::MiddleCenter;
     text->raycastTarget = false;
-    if (!textKey.empty()) object->AddComponent<TextLoader>()->textKey = std::string(textKey);
+    if (!textKey.empty()) {
+        object->AddComponent<TextLoader>()->textKey = std::string(textKey);
+        FitFixedText(*text);
+    }
     return text;
 }
 

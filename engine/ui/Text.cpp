@@ -54,7 +54,8 @@ void Text::Refresh() {
         const RectF rect = rectTransform().rect();
         const auto fits = [&](int size) {
             LayoutRichText(chars_, Settings(size, key_.wrapWidth), font, layout_);
-            return layout_.height <= rect.height + 0.01f && (key_.wrapWidth > 0 || layout_.width <= rect.width + 0.01f);
+            // A wrapped word longer than the box is too wide as well.
+            return layout_.height <= rect.height + 0.01f && layout_.width <= rect.width + 0.01f;
         };
         int low = std::max(1, resizeTextMinSize), high = std::max(low, resizeTextMaxSize);
         while (low < high) {

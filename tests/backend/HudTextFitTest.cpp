@@ -2,14 +2,10 @@
 // the label the game shows it in, so no line is cut off.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
-#include "engine/backend/SdlFont.h"
-#include "engine/backend/TextureCache.h"
 #include "engine/ui/Text.h"
 #include "flow/GameSpeedManager.h"
 #include "scene/HudWidgets.h"
+#include "tests/backend/RealFont.h"
 #include "tests/flow/HudFixture.h"
 #include "text/DialogueGroupSO.h"
 #include "text/DialoguePanel.h"
@@ -26,25 +22,12 @@ class HudTextFitTest : public test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        TTF_Init();
-        window = SDL_CreateWindow("fit", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
-        textures = std::make_unique<TextureCache>(renderer);
-        std::unique_ptr<SdlFont> font = SdlFont::Create(renderer, *textures);
-        ASSERT_NE(font, nullptr);
-        FontProvider::Install(std::move(font));
+        font = std::make_unique<test::RealFont>();
+        ASSERT_TRUE(font->installed());
     }
     void TearDown() override {
         HudTest::TearDown();  // the scene goes before the font it drew with
-        FontProvider::Install(nullptr);
-        textures.reset();
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
-        TTF_Quit();
-        SDL_Quit();
+        font.reset();
     }
 
     // Laid out with the text, every wrapped line inside the label's rectangle.
@@ -55,9 +38,7 @@ protected:
         EXPECT_LE(label.preferredHeight(), size.y) << what << ": \"" << text << "\"";
     }
 
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<test::RealFont> font;
 };
 
 TEST_F(HudTextFitTest, EveryDialogueLineFitsItsBubble) {

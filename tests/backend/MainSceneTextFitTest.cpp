@@ -1,0 +1,89 @@
+// With the real font: every localised label of the game's own scene, and every relic card, shows its
+// text inside its box in all three languages: nothing is cut off or runs over its frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "flow/MainCanvas.h"
+#include "relics/RelicBootyContainer.h"
+#include "relics/RelicDataSO.h"
+#include "scene/MainScene.h"
+#include "tests/backend/RealFont.h"
+#include "tests/progression/ProgressionSceneTest.h"
+#include "text/LanguageManager.h"
+#include "text/TextLoader.h"
+
+namespace df {
+namespace {
+
+class MainSceneTextFitTest : public test::ProgressionSceneTest {
+protected:
+    void SetUp() override {
+        ProgressionSceneTest::SetUp();
+        scene.reset();
+        font = std::make_unique<test::RealFont>();
+        ASSERT_TRUE(font->installed());
+        SceneManager::Register("text-fit", BuildMainScene);
+        ASSERT_TRUE(SceneManager::LoadNow("text-fit"));
+        SceneManager::Tick(kFrame);
+    }
+    void TearDown() override {
+        SceneManager::Unload();  // the scene goes before the font it drew with
+        font.reset();
+        ProgressionSceneTest::TearDown();
+    }
+
+    static Scene& Active() { return *SceneManager::activeScene(); }
+
+    static void UseLanguage(std::string_view language) {
+        LanguageManager::currentLanguage = language;
+        TextLoader::GetTextOnEveryLoader(Active());
+    }
+
+    // Laid out as drawn (after any best fit), every line inside the label's rectangle.
+    static void ExpectFits(Text& label, const std::string& what) {
+        const Vec2 size = label.rectTransform().size();
+        const RichTextLayout& layout = label.layout();
+        const std::string shown = what + " / " + LanguageManager::currentLanguage + ": \"" + label.text + "\"";
+        EXPECT_LE(layout.height, size.y + 0.01f) << shown << " at size " << label.fontSizeUsed();
+        EXPECT_LE(layout.width, size.x + 0.01f) << shown << " at size " << label.fontSizeUsed();
+    }
+
+    std::unique_ptr<test::RealFont> font;
+};
+
+TEST_F(MainSceneTextFitTest, EveryLabelOfTheSceneFitsItsBoxInEveryLanguage) {
+    const auto loaders = Active().FindObjectsOfType<TextLoader>(true);
+    ASSERT_GT(loaders.size(), 10u);
+    for (std::string_view language : LanguageManager::languageNames) {
+        UseLanguage(language);
+        for (TextLoader* loader : loaders)
+            if (Text* label = loader->gameObject().GetComponentInChildren<Text>(true))
+                ExpectFits(*label, loader->gameObject().name + " (" + loader->textKey + ")");
+    }
+}
+
+TEST_F(MainSceneTextFitTest, EveryRelicCardFitsItsNameAndDetailInEveryLanguage) {
+    MainCanvas::SpawnRelicBooty();
+    SceneManager::Tick(kFrame);
+    const auto cards = Active().FindObjectsOfType<RelicBootyContainer>(true);
+    ASSERT_FALSE(cards.empty());
+    RelicBootyContainer& card = *cards.front();
+    const auto relics = LoadAllRelicDataSO();
+    ASSERT_FALSE(relics.empty());
+    for (std::string_view language : LanguageManager::languageNames) {
+        UseLanguage(language);
+        for (const RelicDataSO* relic : relics) {
+            card.GetData(*relic);
+            ExpectFits(*card.relicNameText, relic->relicName);
+            ExpectFits(*card.relicDetailText, relic->relicName + "Detail");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace df
