@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
@@ -61,18 +63,26 @@ constexpr Vec2 kLunchCaptionOffset{40, 0};
 constexpr Vec2 kLunchCaptionSize{230, 80};
 constexpr int kLunchFontSize = 36;
 
-// The report: title, column captions, rows from the top, close button at the bottom.
-constexpr Vec2 kReportSize{1180, 900};
+// The report: title, column captions, a scrolling view of the rows with its bar, the totals row,
+// the loss line and the close button at the bottom.
+constexpr Vec2 kReportSize{1180, 960};
 constexpr Vec2 kReportTitleOffset{0, -70};
 constexpr Vec2 kReportTitleSize{1000, 80};
 constexpr int kReportTitleFontSize = 52;
 constexpr float kCaptionY = -150;
 constexpr Vec2 kRowSize{1100, 80};
-// The rows' area clips a long round rather than run over the close button.
-constexpr Vec2 kRowsOffset{0, -30};
-constexpr Vec2 kRowsSize{1120, 560};
-constexpr float kFirstRowY = kRowsSize.y / 2 - kRowSize.y / 2 - 10;
-constexpr Vec2 kReportCloseButton{0, -380};
+constexpr Vec2 kRowsOffset{-15, 30};
+constexpr Vec2 kRowsSize{1110, 520};
+constexpr Vec2 kScrollbarOffset{562, 30};
+constexpr Vec2 kScrollbarSize{16, 520};
+constexpr Color kScrollbarTrack = Color::Hex(0x8da2d8, 0.25f);
+constexpr Color kScrollbarHandle = Color::Hex(0xb3c0dc);
+constexpr Vec2 kTotalsOffset{-15, -275};
+constexpr Vec2 kLossOffset{0, -345};
+constexpr Vec2 kLossSize{1000, 48};
+constexpr int kLossFontSize = 30;
+constexpr Color kTotalsTint = Color::Hex(0xffd45a, 0.18f);
+constexpr Vec2 kReportCloseButton{0, -420};
 constexpr Vec2 kWideButtonSize{260, 72};
 constexpr int kCaptionFontSize = 26, kRowFontSize = 34;
 
@@ -157,6 +167,16 @@ void BuildLunchButton(Transform& canvas, MainCanvas& mainCanvas) {
     object->AddComponent<Button>()->onClick.AddListener([&mainCanvas] { mainCanvas.ShipLunchButtonClick(); });
 }
 
+Scrollbar* BuildScrollbar(Transform& panel) {
+    GameObject* track = HudChild("Scrollbar", panel, kCentre, kScrollbarOffset, kScrollbarSize);
+    HudImage(*track, "waveBarTrack", kScrollbarTrack)->raycastTarget = true;
+    GameObject* handle = CreateUIObject("Handle", &track->transform());
+    HudImage(*handle, "waveBar", kScrollbarHandle);
+    auto* bar = track->AddComponent<Scrollbar>();
+    bar->handleRect = &RectTransform::Of(*handle);
+    return bar;
+}
+
 SettleMentPanel* BuildReport(Transform& canvas) {
     GameObject* object = HudChild("SettleMentPanel", canvas, kCentre, {}, kReportSize);
     HudImage(*object, "panel")->raycastTarget = true;
@@ -172,11 +192,25 @@ SettleMentPanel* BuildReport(Transform& canvas) {
 
     GameObject* rows = HudChild("Rows", at, kCentre, kRowsOffset, kRowsSize);
     rows->AddComponent<RectMask2D>();
-    if (GameObject* row = Instantiate(Resources::LoadTemplate(kRowTemplate), &rows->transform())) {
-        RectTransform::Of(*row).SetAnchoredPosition({0, kFirstRowY});
+    HudImage(*rows, "panel", Color::clear())->raycastTarget = true;  // a drag anywhere in the view scrolls it
+    panel->rowsView = rows->AddComponent<ScrollRect>();
+    GameObject* content = CreateUIObject("Content", &rows->transform());
+    panel->rowsView->content = &RectTransform::Of(*content);
+    panel->rowsView->SetScrollbar(*BuildScrollbar(at));
+    if (GameObject* row = Instantiate(Resources::LoadTemplate(kRowTemplate), &content->transform())) {
         row->SetActive(false);
         panel->waveDataSettleMentContainerTemplate = row->GetComponent<WaveDataSettleMentContainer>();
     }
+    if (GameObject* totals = Instantiate(Resources::LoadTemplate(kRowTemplate), &at)) {
+        totals->name = "TotalsRow";
+        RectTransform::Of(*totals).SetAnchoredPosition(kTotalsOffset);
+        if (auto* tint = totals->GetComponent<Image>()) tint->color = kTotalsTint;
+        totals->SetActive(false);
+        panel->totalsRow = totals->GetComponent<WaveDataSettleMentContainer>();
+    }
+    GameObject* loss = HudChild("LossLine", at, kCentre, kLossOffset, kLossSize);
+    panel->lossText = HudLabel("Text", loss->transform(), kLossFontSize, TextAnchor::MiddleCenter, kLostColor);
+    loss->SetActive(false);
     BuildButton("closeButton", at, {kReportCloseButton, kWideButtonSize}, "close")
             ->onClick.AddListener([panel] { panel->CloseButton(); });
     return panel;

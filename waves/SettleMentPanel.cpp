@@ -6,9 +6,12 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
+#include "progression/CoinsManager.h"
+#include "progression/SaturatingMath.h"
 #include "text/LanguageManager.h"
 #include "waves/MonsterLevel.h"
 #include "waves/MonsterManager.h"
@@ -34,13 +37,30 @@ const Sprite* SpriteOf(const Template* monsterTemplate) {
 
 }  // namespace
 
-std::string SettleMentPanel::TitleOf(int32_t waves) {
-    return LanguageManager::GetText("settleMentTitlePrefix") + std::to_string(waves) +
-           LanguageManager::GetText("settleMentTitleSuffix");
+std::string SettleMentPanel::TitleOf(int32_t waves, bool baseStood) {
+    const std::string_view prefix = baseStood ? "settleMentTitlePrefix" : "settleMentLostTitlePrefix";
+    const std::string_view suffix = baseStood ? "settleMentTitleSuffix" : "settleMentLostTitleSuffix";
+    return LanguageManager::GetText(prefix) + std::to_string(waves) + LanguageManager::GetText(suffix);
+}
+
+std::string SettleMentPanel::LossLineOf(int32_t kept, int32_t lost) {
+    return LanguageManager::GetText("settleMentDiamondsKept") + std::to_string(kept) + "    " +
+           LanguageManager::GetText("settleMentDiamondsLost") + std::to_string(lost);
+}
+
+SettlementTotals SettleMentPanel::totals() const {
+    SettlementTotals sum;
+    for (const WaveDataSettleMentContainer* row : containers) {
+        sum.goldFromMonster = SaturatingAdd(sum.goldFromMonster, row->goldFromMonsterCount);
+        sum.goldFromMine = SaturatingAdd(sum.goldFromMine, row->goldFromMineCount);
+        sum.diamondFromMine = SaturatingAdd(sum.diamondFromMine, row->diamondFromMineCount);
+    }
+    return sum;
 }
 
 void SettleMentPanel::Start() {
     containers.clear();
+    SetContentRows(0);
     Hide();
 }
 
@@ -54,7 +74,14 @@ Routine SettleMentPanel::ReportSequence() {
     co_await Wait(kStartDelay);
     if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
     const int32_t n = MonsterManager::instance ? int32_t(MonsterManager::instance->waveDataSettlementList.size()) : 0;
-    if (titleText) titleText->text = TitleOf(n);
+    const bool lost = GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver;
+    if (titleText) titleText->text = TitleOf(n, !lost);
+    if (totalsRow) totalsRow->gameObject().SetActive(false);
+    if (lossText) {
+        const CoinsManager* wallet = CoinsManager::instance;
+        lossText->text = lost && wallet ? LossLineOf(wallet->lastLoss.kept, wallet->lastLoss.lost) : std::string();
+        lossText->gameObject().SetActive(lost && wallet);
+    }
     Show();
     co_await Wait(kShowSeconds);
     // The last record belongs to the wave that was running.
@@ -63,6 +90,26 @@ Routine SettleMentPanel::ReportSequence() {
         co_await Wait(kRowSeconds);
     }
     if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
+    ShowTotals();
+}
+
+void SettleMentPanel::ShowTotals() {
+    if (!totalsRow) return;
+    const SettlementTotals sum = totals();
+    totalsRow->goldFromMonsterCount = sum.goldFromMonster;
+    totalsRow->goldFromMineCount = sum.goldFromMine;
+    totalsRow->diamondFromMineCount = sum.diamondFromMine;
+    totalsRow->UpdateTexts();
+    if (totalsRow->waveIndexText) totalsRow->waveIndexText->text = LanguageManager::GetText("settleMentTotal");
+    totalsRow->gameObject().SetActive(true);
+}
+
+// The content is as tall as its rows; the view follows the newest.
+void SettleMentPanel::SetContentRows(size_t rows) {
+    if (!rowsView || !rowsView->content) return;
+    RectTransform& content = *rowsView->content;
+    content.SetSizeDelta({content.sizeDelta().x, kRowStep * float(rows)});
+    rowsView->ScrollToEnd();
 }
 
 void SettleMentPanel::AddRow(int32_t index) {
@@ -74,11 +121,13 @@ void SettleMentPanel::AddRow(int32_t index) {
     auto* row = copy ? copy->GetComponent<WaveDataSettleMentContainer>() : nullptr;
     if (!row) return;
     copy->SetActive(true);
-    RectTransform::Of(*copy).SetAnchoredPosition(RectTransform::Of(original).anchoredPosition() -
-                                                 Vec2{0, kRowStep * float(index)});
+    RectTransform& place = RectTransform::Of(*copy);
+    place.SetAnchors({0.5f, 1}, {0.5f, 1});
+    place.SetAnchoredPosition({0, -kRowStep * (float(index) + 0.5f)});
     copy->transform().SetLocalScale(0);
     Tween::Scale(copy->transform(), 1.0f, kRowPopSeconds);
     containers.push_back(row);
+    SetContentRows(containers.size());
 
     const WaveDataSettlement& record = records[size_t(index)];
     row->diamondFromMineCount = record.diamondFromMine;
@@ -98,6 +147,7 @@ void SettleMentPanel::CloseButton() {
     Hide();
     for (WaveDataSettleMentContainer* row : containers) Destroy(&row->gameObject());
     containers.clear();
+    SetContentRows(0);
     if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver &&
         GameOverPanel::instance)
         GameOverPanel::instance->Show();

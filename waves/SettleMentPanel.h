@@ -1,5 +1,6 @@
-// The round report: a title with the wave reached, then one row per completed wave popping in.
-// Closing it after a lost round opens the game-over panel.
+// The round report: a title with the wave reached, then one row per completed wave popping in, in a
+// view that scrolls through every wave of the run, a totals row and, after a lost base, what the loss
+// cost. Closing it after a lost round opens the game-over panel.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,8 +10,14 @@
 
 namespace df {
 
+class ScrollRect;
 class Text;
 class WaveDataSettleMentContainer;
+
+// What the round's waves brought, summed.
+struct SettlementTotals {
+    int32_t goldFromMonster = 0, goldFromMine = 0, diamondFromMine = 0;
+};
 
 class SettleMentPanel : public Component {
 public:
@@ -25,6 +32,9 @@ public:
     WaveDataSettleMentContainer* waveDataSettleMentContainerTemplate = nullptr;
     std::vector<WaveDataSettleMentContainer*> containers;
     Text* titleText = nullptr;
+    ScrollRect* rowsView = nullptr;                     // its content holds the rows
+    WaveDataSettleMentContainer* totalsRow = nullptr;   // shown once every row is in
+    Text* lossText = nullptr;                           // shown after a lost base
 
     void Awake() override { instance = this; }
     void Start() override;
@@ -37,12 +47,17 @@ public:
     void ShowSettleMent();
     void CloseButton();
 
-    // "Made it to wave 3!" in the player's language.
-    static std::string TitleOf(int32_t waves);
+    // "Made it to wave 3!" in the player's language; a lost base gets a sober title instead.
+    static std::string TitleOf(int32_t waves, bool baseStood = true);
+    // "Diamonds kept: 7   lost: 8".
+    static std::string LossLineOf(int32_t kept, int32_t lost);
+    SettlementTotals totals() const;
 
 private:
     Routine ReportSequence();
     void AddRow(int32_t index);
+    void ShowTotals();
+    void SetContentRows(size_t rows);
 };
 
 }  // namespace df

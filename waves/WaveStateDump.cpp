@@ -2,12 +2,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/platform/StateDump.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "waves/Base.h"
 #include "waves/LevelManager.h"
 #include "waves/Monster.h"
 #include "waves/MonsterManager.h"
 #include "waves/SettleMentPanel.h"
+#include "waves/WaveDataSettleMentContainer.h"
 
 namespace df {
 namespace {
@@ -43,10 +45,22 @@ nlohmann::json WavesSection() {
         {"settlements", SettlementSummary(*director)},
     };
     if (LevelManager::instance) waves["levelContent"] = LevelManager::instance->levelContentName;
-    if (const SettleMentPanel* report = SettleMentPanel::instance)
+    if (const SettleMentPanel* report = SettleMentPanel::instance) {
+        const SettlementTotals totals = report->totals();
+        const bool totalsShown = report->totalsRow && report->totalsRow->gameObject().activeSelf();
+        const bool lossShown = report->lossText && report->lossText->gameObject().activeSelf();
         waves["report"] = {{"shown", report->transform().localScale().x > 0},
                            {"title", report->titleText ? report->titleText->text : std::string()},
-                           {"rows", report->containers.size()}};
+                           {"rows", report->containers.size()},
+                           {"scrolledToEnd", !report->rowsView || report->rowsView->atEnd()},
+                           {"scrollOffset", report->rowsView ? report->rowsView->scrollOffset() : 0.0f},
+                           {"totalsShown", totalsShown},
+                           {"totals",
+                            {{"goldFromMonster", totals.goldFromMonster},
+                             {"goldFromMine", totals.goldFromMine},
+                             {"diamondFromMine", totals.diamondFromMine}}},
+                           {"lossLine", lossShown ? report->lossText->text : std::string()}};
+    }
     return waves;
 }
 

@@ -56,7 +56,10 @@ TEST(JourneyLostRound, TheReportTheGameOverPanelAndTheResearchButtonBringTheShip
     ASSERT_EQ(records, 3u) << "two waves cleared and the running one";
     EXPECT_TRUE(dump["waves"]["report"]["shown"].get<bool>());
     EXPECT_EQ(dump["waves"]["report"]["rows"], records - 1) << "no row for the wave the base fell in";
-    EXPECT_EQ(dump["waves"]["report"]["title"], "到底第" + std::to_string(records) + "波 ! ! ");
+    EXPECT_EQ(dump["waves"]["report"]["title"], "基地在第" + std::to_string(records) + "波失守") << "no cheering";
+    EXPECT_EQ(dump["waves"]["report"]["lossLine"],
+              "保住钻石：" + std::to_string(death["diamondsKept"].get<int>()) + "    损失：" +
+                      std::to_string(death["diamondsCarried"].get<int>() - death["diamondsKept"].get<int>()));
     EXPECT_FALSE(dump["game"]["gameOverPanelShown"].get<bool>()) << "not before the report is closed";
     EXPECT_GT(dump["waves"]["monstersAlive"].get<int>(), 0) << "the field is cleared only by the research button";
 

@@ -5,8 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
@@ -111,7 +115,7 @@ TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows
     Report({Record(120, 30, 4, Level({{"Monsters/testA", 2}})), Record(200, 45, 7, Level({{"Monsters/testB", 1}})),
             Record(10, 0, 0, Level({{"Monsters/testA", 9}}))});
     EXPECT_EQ(ScaleOf(*panel), 1);
-    EXPECT_EQ(panel->titleText->text, "Made it to wave 3!");
+    EXPECT_EQ(panel->titleText->text, "The base fell at wave 3.") << "a lost base is not cheered";
     ASSERT_EQ(panel->containers.size(), 2u) << "the running wave gets no row";
     const auto* first = panel->containers[0];
     const auto* second = panel->containers[1];
@@ -122,14 +126,64 @@ TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows
     EXPECT_EQ(second->waveIndexText->text, "2");
     EXPECT_EQ(second->goldFromMonsterCountText->text, "200");
     EXPECT_FLOAT_EQ(Y(*first) - Y(*second), 90) << "rows sit 90 units apart";
-    EXPECT_FLOAT_EQ(Y(*panel->waveDataSettleMentContainerTemplate), Y(*first));
     EXPECT_EQ(ScaleOf(*second), 1) << "popped in";
     EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
+    // The totals add up the rows shown, not the wave the base fell in.
+    ASSERT_TRUE(panel->totalsRow->gameObject().activeSelf());
+    EXPECT_EQ(panel->totalsRow->waveIndexText->text, "Total");
+    EXPECT_EQ(panel->totalsRow->goldFromMonsterCountText->text, "320");
+    EXPECT_EQ(panel->totalsRow->goldFromMindCountText->text, "75");
+    EXPECT_EQ(panel->totalsRow->diamondFromMineCountText->text, "11");
+}
+
+TEST_F(SettleMentPanelTest, TheTitleCheersOnlyWhenTheBaseStood) {
+    struct Case {
+        GameState state;
+        const char* title;
+    };
+    for (auto [state, title] : {Case{GameState::inSpace, "Made it to wave 2!"},
+                                Case{GameState::gameOver, "The base fell at wave 2."}}) {
+        game->thisGameState = state;
+        Report({Record(1, 0, 0), Record(2, 0, 0)});
+        EXPECT_EQ(panel->titleText->text, title);
+        panel->CloseButton();
+    }
+}
+
+// A long run: every wave gets its row, the view follows the newest to the end, and the wheel, a
+// drag and the scrollbar move it back without passing either end.
+TEST_F(SettleMentPanelTest, ATwentyThreeWaveRunScrollsThroughEveryRow) {
+    game->thisGameState = GameState::inSpace;
+    Report(std::vector<WaveDataSettlement>(24, Record(3, 2, 1)));
+    Seconds(5);
+    ASSERT_EQ(panel->containers.size(), 23u);
+    ScrollRect& view = *panel->rowsView;
+    Frames(1);
+    EXPECT_GT(view.maxOffset(), 0);
+    EXPECT_TRUE(view.atEnd()) << "the last row is in view";
+    EXPECT_FLOAT_EQ(view.scrollbar()->value(), 1);
+    EXPECT_EQ(panel->totalsRow->goldFromMonsterCountText->text, "69");
+
+    view.SetScrollOffset(-50);
+    EXPECT_EQ(view.scrollOffset(), 0) << "not above the first row";
+    view.SetScrollOffset(1e6f);
+    EXPECT_EQ(view.scrollOffset(), view.maxOffset()) << "not below the last";
+    view.scrollbar()->SetValue(0);
+    EXPECT_EQ(view.scrollOffset(), 0) << "the bar moves the view";
+    view.ScrollToEnd();
+    const float end = view.scrollOffset();
+    Input::FeedPointer(RectTransform::Of(view.gameObject()).screenCenter());
+    Input::FeedScroll({0, 1});
+    Frames(1);
+    EXPECT_FLOAT_EQ(view.scrollOffset(), end - view.scrollSensitivity) << "a notch of the wheel up";
+    // The first row's top is at the view's top, the 23rd row's bottom below the view's bottom.
+    const RectTransform& viewport = RectTransform::Of(view.gameObject());
+    EXPECT_GT(view.maxOffset() + viewport.size().y, 22 * SettleMentPanel::kRowStep);
 }
 
 TEST_F(SettleMentPanelTest, ADeathInTheFirstWaveShowsWaveOneAndNoRows) {
     Report({Record(10, 0, 0, Level({{"Monsters/testA", 3}}))});
-    EXPECT_EQ(panel->titleText->text, "Made it to wave 1!");
+    EXPECT_EQ(panel->titleText->text, "The base fell at wave 1.");
     EXPECT_TRUE(panel->containers.empty());
 }
 
