@@ -7,6 +7,7 @@
 #include "flow/LunchButton.h"
 #include "flow/OptionPanel.h"
 #include "flow/SpaceRoot.h"
+#include "text/DialoguePanel.h"
 #include "waves/SettleMentPanel.h"
 
 namespace df {
@@ -42,6 +43,7 @@ void MainCanvas::GameRoundEnd() {
     SetActive(wavePanel, false);
     SetActive(weaponDamageSliderManager, false);
     if (GameSpeedManager::instance) GameSpeedManager::instance->HideSpeedChanger();
+    if (DialoguePanel::instance) DialoguePanel::instance->CloseForRoundEnd();
 }
 
 void MainCanvas::ShipLunchButtonClick() {

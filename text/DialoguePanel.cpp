@@ -21,6 +21,10 @@ namespace {
 
 Text* LineLabelOf(GameObject& container) { return container.GetComponentInChildren<Text>(true); }
 
+bool RoundPlaying() {
+    return GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::playing;
+}
+
 }  // namespace
 
 void DialoguePanel::Awake() {
@@ -30,14 +34,26 @@ void DialoguePanel::Awake() {
 }
 
 void DialoguePanel::Update() {
-    if (thisDialogueState != DialogueState::talking || !Input::GetMouseButtonDown(0)) return;
-    if (Time::stepCount == startStep_) return;
+    if (thisDialogueState != DialogueState::talking) return;
+    const bool clicked = Input::GetMouseButtonDown(0) && Time::stepCount != startStep_;
+    if (clicked || Time::time() - lineShownAt_ >= kLineHoldSeconds) NextLineOrOver();
+}
+
+void DialoguePanel::NextLineOrOver() {
     if (dialogueIndex < int32_t(currentDialogues.size())) {
         DialogueContinue();
         return;
     }
     thisDialogueState = DialogueState::over;
     TalkOver();
+}
+
+void DialoguePanel::CloseForRoundEnd() {
+    if (thisDialogueState != DialogueState::talking || !inRound_) return;
+    thisDialogueState = DialogueState::over;
+    for (GameObject* container : {assistantDialogueContainer, commanderDialogueContainer})
+        if (container) HideContainer(*container);
+    dialogueIndex = 0;
 }
 
 void DialoguePanel::StartDialoguesWithString(const std::string& _string) {
@@ -51,6 +67,7 @@ void DialoguePanel::StartDialoguesWithString(const std::string& _string) {
     // A conversation begins at its own first line, also when it replaces one still on screen.
     dialogueIndex = 0;
     startStep_ = Time::stepCount;
+    inRound_ = RoundPlaying();
     DialogueContinue();
     thisDialogueState = DialogueState::talking;
 }
@@ -60,7 +77,9 @@ void DialoguePanel::StartDialoguesWithString(const std::string& _string, float d
 }
 
 Routine DialoguePanel::StartLater(std::string key, float delaySeconds) {
+    const bool inRound = RoundPlaying();
     co_await Wait(delaySeconds);
+    if (inRound && !RoundPlaying()) co_return;  // asked for by a round that has ended since
     StartDialoguesWithString(key);
 }
 
@@ -72,6 +91,7 @@ void DialoguePanel::TalkBegin() {
 void DialoguePanel::DialogueContinue() {
     if (dialogueIndex < 0 || dialogueIndex >= int32_t(currentDialogues.size())) return;
     const dialogue& line = currentDialogues[size_t(dialogueIndex)];
+    lineShownAt_ = Time::time();
     CharacterTalk(line.characterName, LocalisedLine(line.content));
     ++dialogueIndex;
 }

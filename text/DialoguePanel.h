@@ -1,5 +1,7 @@
 // The dialogue player: plays one scripted variant of a conversation in the speech bubbles of the
-// assistant and the commander, a line per click, and runs the conversation's end action.
+// assistant and the commander, a line per click, and runs the conversation's end action. A line
+// nobody clicks moves on by itself after a while of game time, and the end of a round closes a
+// conversation still running, so no line hangs over later waves.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -31,6 +33,8 @@ public:
     // Bubble animations, on real time so they play while paused.
     static constexpr float kTypeSeconds = 1;
     static constexpr float kBubbleSeconds = 0.1f;
+    // Game seconds a line stays up without a click before the next one comes (a pause holds it).
+    static constexpr float kLineHoldSeconds = 12;
 
     void Awake() override;
     void Update() override;
@@ -45,6 +49,8 @@ public:
     void DialogueContinue();
     void CharacterTalk(const std::string& _characterName, const std::string& _dialogueContent);
     void TalkOver();
+    // A round ended: a conversation begun in it and still running closes without its end action.
+    void CloseForRoundEnd();
 
 private:
     Routine StartLater(std::string key, float delaySeconds);
@@ -54,9 +60,12 @@ private:
     Routine DeactivateLater(GameObject& container);
     Coroutine& PendingHideOf(const GameObject& container);
     void RunEndAction();
+    void NextLineOrOver();
 
     Coroutine assistantHide_, commanderHide_;
     int64_t startStep_ = -1;  // the click that starts a conversation does not also advance it
+    float lineShownAt_ = 0;   // game time of the line on screen
+    bool inRound_ = false;    // begun while a round was played
 };
 
 }  // namespace df

@@ -251,6 +251,51 @@ TEST_F(DialoguePanelTest, TheRelicConversationEndingAfterTheShipLeftOpensNothing
     EXPECT_EQ(ChildChoices(), 0);
 }
 
+// Nobody clicks: each line moves on after its hold time of game time, and a pause holds it.
+TEST_F(DialoguePanelTest, ALineNobodyClicksMovesOnByItselfButNotWhilePaused) {
+    panel->StartDialoguesWithString("safeBack");
+    const size_t lines = panel->currentDialogues.size();
+    Seconds(DialoguePanel::kLineHoldSeconds - 1);
+    EXPECT_EQ(panel->dialogueIndex, 1) << "still the first line";
+    Time::timeScale = 0;
+    Seconds(30);
+    EXPECT_EQ(panel->dialogueIndex, 1) << "paused";
+    Time::timeScale = 1;
+    Seconds(2);
+    EXPECT_EQ(panel->dialogueIndex, lines > 1 ? 2 : 0);
+    Seconds(DialoguePanel::kLineHoldSeconds * float(lines) + 1);
+    EXPECT_EQ(panel->thisDialogueState, DState::over) << "the last line closes it";
+    EXPECT_TRUE(Hidden(assistant) && Hidden(commander));
+}
+
+// The supply drop's lines from a wave do not hang over later waves: the round's end closes them,
+// with no relic choice, and a start still waiting does not begin; other conversations stay.
+TEST_F(DialoguePanelTest, TheEndOfARoundClosesItsConversationWithoutItsEndAction) {
+    auto* game = Make<GameManager>("GameManager");
+    auto* mainCanvas = canvasObject->AddComponent<MainCanvas>();
+    game->thisGameState = GameState::playing;
+    panel->StartDialoguesWithString("relic");
+    Frames(5);
+    game->thisGameState = GameState::gameOver;
+    mainCanvas->GameRoundEnd();
+    Seconds(1);
+    EXPECT_EQ(panel->thisDialogueState, DState::over);
+    EXPECT_TRUE(Hidden(assistant) && Hidden(commander));
+    EXPECT_EQ(ChildChoices(), 0);
+
+    game->thisGameState = GameState::playing;
+    panel->StartDialoguesWithString("relic", 1);
+    Frames(5);
+    game->thisGameState = GameState::inSpace;
+    mainCanvas->GameRoundEnd();
+    Seconds(2);
+    EXPECT_EQ(panel->thisDialogueState, DState::over) << "the delayed start was dropped";
+
+    panel->StartDialoguesWithString("safeBack");  // begun on the mothership
+    mainCanvas->GameRoundEnd();
+    EXPECT_EQ(panel->thisDialogueState, DState::talking);
+}
+
 TEST_F(DialoguePanelTest, AConversationStartedOverAnotherBeginsAtItsOwnFirstLine) {
     auto* game = Make<GameManager>("GameManager");
     canvasObject->AddComponent<MainCanvas>();
