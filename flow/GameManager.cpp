@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
+#include "engine/time/Time.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/GameStateDump.h"
 #include "flow/SpaceRoot.h"
@@ -56,6 +57,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::GameRoundBegin() {
     thisGameState = GameState::playing;
+    roundBeganAt = Time::time();
     if (MonsterManager::instance) MonsterManager::instance->ResetData();
     if (updateManager) updateManager->BecomeTemporaryUpgrade();
 }

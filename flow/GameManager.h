@@ -2,6 +2,7 @@
 // their fixed companions: a round beginning or lost, the ship sent home, the final departure, the reload.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,7 @@ public:
     static inline GameManager* instance = nullptr;
     UpdateManager* updateManager = nullptr;  // set in the scene
     GameState thisGameState = GameState::playing;  // its start value is a scene setting
+    std::optional<float> roundBeganAt;  // game time of the landing; none once the run is in the history
 
     static constexpr std::string_view kAdCanvasTemplate = "Prefab/UI/ADCanvas";
 

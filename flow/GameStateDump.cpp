@@ -5,11 +5,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/StateDump.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "flow/EndingPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/LunchButton.h"
 #include "flow/OptionPanel.h"
 #include "text/DialoguePanel.h"
+#include "text/TutorialManagerPanel.h"
 #include "upgrades/UpdateManager.h"
 #include "upgrades/UpgradePanel.h"
 
@@ -40,6 +43,9 @@ nlohmann::json Collect() {
                             {"state", DialogueStateName(dialogue->thisDialogueState)},
                             {"nextLine", dialogue->dialogueIndex}};
     game["gameOverPanelShown"] = Shown(GameOverPanel::instance);
+    game["endingShown"] = EndingPanel::instance && EndingPanel::instance->shown();
+    if (const TutorialManagerPanel* banner = TutorialManagerPanel::instance)
+        if (const Text* text = banner->gameObject().GetComponentInChildren<Text>(true)) game["bannerText"] = text->text;
     game["optionPanelShown"] = Shown(OptionPanel::instance);
     game["lunchButtonShown"] = Shown(LunchButton::instance);
     if (const UpgradePanel* hud = UpgradePanel::instance)

@@ -6,6 +6,7 @@
 #include "flow/GameSpeedManager.h"
 #include "flow/LunchButton.h"
 #include "flow/OptionPanel.h"
+#include "flow/RunRecorder.h"
 #include "flow/SpaceRoot.h"
 #include "text/DialoguePanel.h"
 #include "waves/SettleMentPanel.h"
@@ -47,6 +48,7 @@ void MainCanvas::GameRoundEnd() {
 }
 
 void MainCanvas::ShipLunchButtonClick() {
+    RunRecorder::RoundEnded(RunRecord::Ending::returned);
     GameRoundEnd();
     if (SpaceRoot::instance) SpaceRoot::instance->ShipLunch();
     if (LunchButton::instance) LunchButton::instance->HideButton();

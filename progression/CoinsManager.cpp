@@ -104,9 +104,7 @@ void CoinsManager::SaveDiamondData() {
 // The share kept grows with the upgrade and is not clamped: from level 5 on nothing is lost.
 void CoinsManager::LoseHalfDiamonds() {
     const float keep = DataManager::getCurrentValueByString("baseDiamondKeepPercent");
-    const int32_t before = diamondCount;
     diamondCount = SaturatingFloor(keep * float(diamondCount));
-    lastLoss = {diamondCount, std::max(0, before - diamondCount)};
     UpdateText();
 }
 

@@ -19,10 +19,6 @@ public:
     int32_t diamondCount = 0;
     int32_t motherShipDiamondCount = 0;
     int32_t diamondsInventoryCount = 0;
-    // What the last lost base cost the carried diamonds.
-    struct DiamondLoss {
-        int32_t kept = 0, lost = 0;
-    } lastLoss;
     Ref<Text> goldCountText;     // set in the scene
     Ref<Text> diamondCountText;  // set in the scene
 

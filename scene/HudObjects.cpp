@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
+#include "flow/EndingPanel.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/LunchButton.h"
@@ -231,6 +232,55 @@ GameOverPanel* BuildGameOver(Transform& canvas) {
     return panel;
 }
 
+// The ending: the whole screen dimmed, a card with the title, five figures and the button home.
+constexpr Color kEndingDim = Color::Hex(0x050a1c, 0.85f);
+constexpr Vec2 kEndingCardSize{1000, 760};
+constexpr Vec2 kEndingTitleOffset{0, 290};
+constexpr Vec2 kEndingTitleSize{900, 90};
+constexpr int kEndingTitleFontSize = 60;
+constexpr Vec2 kEndingLeadOffset{0, 205};
+constexpr Vec2 kEndingLeadSize{860, 60};
+constexpr int kEndingLeadFontSize = 28;
+constexpr float kEndingFirstFigureY = 120, kEndingFigureStep = 70;
+constexpr Vec2 kEndingCaptionSize{520, 60}, kEndingValueSize{280, 60};
+constexpr float kEndingCaptionX = -150, kEndingValueX = 270;
+constexpr int kEndingFigureFontSize = 34;
+constexpr Vec2 kEndingButton{0, -290};
+constexpr Vec2 kEndingButtonSize{420, 80};
+
+Ref<Text> EndingFigure(Transform& card, int row, std::string_view captionKey) {
+    const float y = kEndingFirstFigureY - kEndingFigureStep * float(row);
+    GameObject* caption = HudChild(std::string(captionKey), card, kCentre, {kEndingCaptionX, y}, kEndingCaptionSize);
+    HudLabel("Text", caption->transform(), kEndingFigureFontSize, TextAnchor::MiddleLeft, kCaptionColor, captionKey);
+    GameObject* value = HudChild(std::string(captionKey) + "Value", card, kCentre, {kEndingValueX, y}, kEndingValueSize);
+    Text* text = HudLabel("Text", value->transform(), kEndingFigureFontSize, TextAnchor::MiddleRight, kTitleColor);
+    text->bold = true;
+    return text;
+}
+
+EndingPanel* BuildEnding(Transform& canvas) {
+    GameObject* object = CreateUIObject("EndingPanel", &canvas);
+    RectTransform::Of(*object).FillParent();
+    HudImage(*object, "panel", kEndingDim)->raycastTarget = true;
+    auto* panel = object->AddComponent<EndingPanel>();
+    GameObject* card = HudChild("Card", object->transform(), kCentre, {}, kEndingCardSize);
+    HudImage(*card, "panel");
+    Transform& at = card->transform();
+    GameObject* title = HudChild("Title", at, kCentre, kEndingTitleOffset, kEndingTitleSize);
+    HudLabel("Text", title->transform(), kEndingTitleFontSize, TextAnchor::MiddleCenter, kTitleColor, "endingTitle")
+            ->bold = true;
+    GameObject* lead = HudChild("Lead", at, kCentre, kEndingLeadOffset, kEndingLeadSize);
+    HudLabel("Text", lead->transform(), kEndingLeadFontSize, TextAnchor::MiddleCenter, kLabelColor, "endingLead");
+    panel->timePlayedText = EndingFigure(at, 0, "endingTimePlayed");
+    panel->runsText = EndingFigure(at, 1, "endingRuns");
+    panel->bestWaveText = EndingFigure(at, 2, "endingBestWave");
+    panel->diamondsDeliveredText = EndingFigure(at, 3, "endingDiamondsDelivered");
+    panel->relicsFoundText = EndingFigure(at, 4, "endingRelicsFound");
+    BuildButton("endingBackButton", at, {kEndingButton, kEndingButtonSize}, "endingBack")
+            ->onClick.AddListener([panel] { panel->BackButtonClick(); });
+    return panel;
+}
+
 template <typename T>
 GameObject* ObjectOf(Transform& canvas) {
     T* found = canvas.gameObject().GetComponentInChildren<T>(true);
@@ -267,6 +317,7 @@ MainCanvas* BuildHudObjects(Transform& canvas) {
     if (auto* dialogues = canvas.gameObject().GetComponentInChildren<DialoguePanel>(true))
         dialogues->transform().SetAsLastSibling();
     if (mainCanvas->optionPanel) mainCanvas->optionPanel->transform().SetAsLastSibling();
+    BuildEnding(canvas);  // over everything, the options too
     return mainCanvas;
 }
 

@@ -10,6 +10,7 @@
 #include "progression/DataManager.h"
 #include "progression/DataManagerShower.h"
 #include "progression/HistoryManager.h"
+#include "progression/RunHistory.h"
 #include "progression/RegistryDump.h"
 #include "scene/AdTemplates.h"
 #include "scene/EffectTemplates.h"
@@ -58,6 +59,7 @@ void BuildMainScene(Scene& scene) {
     gameManager->updateManager = updateManager;
     gameManager->thisGameState = kStartGameState;
     scene.CreateGameObject("HistoryManager")->AddComponent<HistoryManager>();
+    scene.CreateGameObject("RunHistory")->AddComponent<RunHistory>();
     scene.CreateGameObject("DataManagerShower")->AddComponent<DataManagerShower>();
     AssignEffectTemplates(*scene.CreateGameObject("EffectManager")->AddComponent<EffectManager>());
     BuildMusic(scene);

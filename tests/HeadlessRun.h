@@ -16,15 +16,18 @@ struct HeadlessRun {
     std::string log;      // what the run printed
     nlohmann::json dump;  // discarded when the dump cannot be read
 
-    // arguments: the run's own, e.g. "--scene waves --seconds 120 --seed 11"; script: lines of an input script.
-    static HeadlessRun Of(const std::string& arguments, const std::string& script = "") {
+    // arguments: the run's own, e.g. "--scene waves --seconds 120 --seed 11"; script: lines of an input script;
+    // dataDir: a data folder kept after the run, for a next start to find (else a fresh one, removed).
+    static HeadlessRun Of(const std::string& arguments, const std::string& script = "",
+                          const std::filesystem::path& dataDir = {}) {
         namespace fs = std::filesystem;
         static int runs = 0;
         const fs::path dir =
             fs::temp_directory_path() / ("deepfield-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
         fs::create_directories(dir);
+        const fs::path data = dataDir.empty() ? dir / "data" : dataDir;
         std::string command = std::string(DEEPFIELD_EXE) + " --headless " + arguments + " --data-dir " +
-                              (dir / "data").string() + " --dump-state " + (dir / "dump.json").string();
+                              data.string() + " --dump-state " + (dir / "dump.json").string();
         if (!script.empty()) {
             std::ofstream(dir / "script.txt") << script;
             command += " --script " + (dir / "script.txt").string();

@@ -9,6 +9,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "flow/EndingPanel.h"
 #include "flow/GameManager.h"
 #include "flow/MainCanvas.h"
 #include "flow/SpaceRoot.h"
@@ -156,6 +157,8 @@ void DialoguePanel::RunEndAction() {
     if (currentDialogusTheme == "gameOpen") {
         if (SpaceRoot::instance) SpaceRoot::instance->OpeningDialogueOverAndActiveStartButton();
         if (UpgradePanel::instance) UpgradePanel::instance->ShowButton();
+    } else if (currentDialogusTheme == "gameEnd") {
+        if (EndingPanel::instance) EndingPanel::instance->Show();
     } else if (currentDialogusTheme == "relic") {
         // The player may have flown home while the conversation ran.
         if (GameManager::instance && GameManager::instance->thisGameState != GameManager::GameState::inSpace)

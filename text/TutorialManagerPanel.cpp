@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/DataManager.h"
+#include "text/TextLoader.h"
 
 namespace df {
 
@@ -10,6 +12,15 @@ void TutorialManagerPanel::Awake() {
     instance = this;
     ShowTutorial();
     DF_INVOKE(HideTutorial, kShownForSeconds);
+}
+
+// The registry is loaded by the time anything starts.
+void TutorialManagerPanel::Start() {
+    if (DataManager::baseSetSailLevel <= 0) return;
+    if (auto* loader = gameObject().GetComponentInChildren<TextLoader>(true)) {
+        loader->textKey = std::string(kSailedTextKey);
+        loader->GetText();
+    }
 }
 
 void TutorialManagerPanel::ShowTutorial() { SlideTo(kShownY); }

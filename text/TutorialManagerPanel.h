@@ -1,5 +1,8 @@
 // The opening banner: slides up into view when the scene starts and back out a few seconds later.
+// Once the mothership has set sail it says the voyage is over instead of giving the first hint.
 #pragma once
+#include <string_view>
+
 #include "engine/core/Component.h"
 
 namespace df {
@@ -15,7 +18,10 @@ public:
     static constexpr float kSlideSeconds = 0.35f;
     static constexpr float kShownForSeconds = 7;
 
+    static constexpr std::string_view kSailedTextKey = "tutorialBannerSailed";
+
     void Awake() override;
+    void Start() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

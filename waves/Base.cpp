@@ -8,6 +8,7 @@
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "flow/GameManager.h"
+#include "flow/RunRecorder.h"
 #include "flow/MainCam.h"
 #include "flow/MainCanvas.h"
 #include "fx/AudioManager.h"
@@ -104,6 +105,7 @@ void Base::Dead() {
         record.diamondsKept = wallet->diamondCount;
     }
     lastDeath = record;
+    RunRecorder::RoundEnded(RunRecord::Ending::lost);
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("baseExplosionEffect", transform().position(), Quat::identity());
 }

@@ -1,5 +1,7 @@
 #include "waves/SettleMentPanel.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
@@ -10,9 +12,9 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
-#include "progression/CoinsManager.h"
 #include "progression/SaturatingMath.h"
 #include "text/LanguageManager.h"
+#include "waves/Base.h"
 #include "waves/MonsterLevel.h"
 #include "waves/MonsterManager.h"
 #include "waves/WaveDataSettleMentContainer.h"
@@ -78,9 +80,12 @@ Routine SettleMentPanel::ReportSequence() {
     if (titleText) titleText->text = TitleOf(n, !lost);
     if (totalsRow) totalsRow->gameObject().SetActive(false);
     if (lossText) {
-        const CoinsManager* wallet = CoinsManager::instance;
-        lossText->text = lost && wallet ? LossLineOf(wallet->lastLoss.kept, wallet->lastLoss.lost) : std::string();
-        lossText->gameObject().SetActive(lost && wallet);
+        const Base* base = Base::instance;
+        const bool told = lost && base && base->lastDeath;
+        lossText->text = told ? LossLineOf(base->lastDeath->diamondsKept,
+                                           std::max(0, base->lastDeath->diamondsCarried - base->lastDeath->diamondsKept))
+                              : std::string();
+        lossText->gameObject().SetActive(told);
     }
     Show();
     co_await Wait(kShowSeconds);

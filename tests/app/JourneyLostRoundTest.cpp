@@ -61,6 +61,10 @@ TEST(JourneyLostRound, TheReportTheGameOverPanelAndTheResearchButtonBringTheShip
               "保住钻石：" + std::to_string(death["diamondsKept"].get<int>()) + "    损失：" +
                       std::to_string(death["diamondsCarried"].get<int>() - death["diamondsKept"].get<int>()));
     EXPECT_FALSE(dump["game"]["gameOverPanelShown"].get<bool>()) << "not before the report is closed";
+    ASSERT_EQ(dump["runHistory"]["runs"].size(), 1u);
+    EXPECT_EQ(dump["runHistory"]["runs"][0]["ending"], "lost");
+    EXPECT_EQ(dump["runHistory"]["runs"][0]["diamonds"], death["diamondsKept"]) << "what the loss left";
+    EXPECT_EQ(dump["runHistory"]["runs"][0]["wave"], records);
     EXPECT_GT(dump["waves"]["monstersAlive"].get<int>(), 0) << "the field is cleared only by the research button";
 
     auto closed = RunMain(kResearch - 0.1f, Journey());

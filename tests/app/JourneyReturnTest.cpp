@@ -64,6 +64,14 @@ TEST(JourneyReturn, AGoldUpgradeLastsTheRoundAndTheLaunchBackTakesItsDiamondsHom
     EXPECT_EQ(dump["game"]["dialogue"]["theme"], "safeBack");
     const float dockedSpeed = dump["voyage"]["shipSpeed"];
     EXPECT_GT(dockedSpeed, 0.0f) << "the ship docks still moving";
+    // The run is in the history: the waves of the report, brought home what was carried.
+    ASSERT_EQ(dump["runHistory"]["runs"].size(), 1u);
+    const nlohmann::json run = dump["runHistory"]["runs"][0];
+    EXPECT_EQ(run["ending"], "returned");
+    EXPECT_EQ(run["wave"], dump["waves"]["settlements"].size());
+    EXPECT_EQ(run["diamonds"].get<int>(), stored);
+    EXPECT_GT(run["gold"].get<int>(), 0);
+    EXPECT_GT(run["seconds"].get<float>(), 0.0f);
 
     auto relaunched = RunMain(kRelaunched, Journey());
     ASSERT_TRUE(relaunched.dump.is_object()) << relaunched.log;

@@ -57,11 +57,12 @@ private:
     std::string text_;
 };
 
-// The main scene from a first start, played for `seconds` of real time with the script.
-inline HeadlessRun RunMain(float seconds, const JourneyScript& script = {}) {
+// The main scene from a first start (or from what an earlier run left in dataDir), played for
+// `seconds` of real time with the script.
+inline HeadlessRun RunMain(float seconds, const JourneyScript& script = {}, const std::filesystem::path& dataDir = {}) {
     std::ostringstream arguments;
     arguments << "--scene main --seed 1 --seconds " << seconds;
-    return HeadlessRun::Of(arguments.str(), script.text());
+    return HeadlessRun::Of(arguments.str(), script.text(), dataDir);
 }
 
 }  // namespace df::test

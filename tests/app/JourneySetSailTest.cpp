@@ -2,6 +2,9 @@
 // speeding away and the "gameEnd" dialogue.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
+
 #include "tests/app/JourneyScript.h"
 
 namespace {
@@ -59,6 +62,29 @@ TEST(JourneySetSail, BuyingSetSailSailsTheMothershipAwayAndEndsWithGameEnd) {
     EXPECT_FALSE(dump["game"]["upgradeTreeShown"].get<bool>());
     EXPECT_EQ(dump["voyage"]["thisShipState"], kWithMotherShip) << "there is no launch after the end";
     EXPECT_EQ(dump["game"]["thisGameState"], "inSpace");
+    EXPECT_TRUE(dump["game"]["endingShown"].get<bool>()) << "the ending follows the last line";
+    EXPECT_FALSE(sailing.dump["game"]["endingShown"].get<bool>()) << "not while the conversation runs";
+}
+
+// The ending's button starts the game again, and every later start says the voyage is over instead
+// of giving the first hint again.
+TEST(JourneySetSail, AStartAfterTheEndingSaysTheVoyageIsOver) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / ("deepfield-sailed-" + std::to_string(::getpid()));
+    fs::remove_all(data);
+    JourneyScript script = Journey();
+    script.Click(kGameEndOver + 2, "MainCanvas/EndingPanel/Card/endingBackButton");
+    auto back = RunMain(kGameEndOver + 3, script, data);
+    ASSERT_TRUE(back.dump.is_object()) << back.log;
+    EXPECT_FALSE(back.dump["game"]["endingShown"].get<bool>()) << "the scene started again";
+    const std::string sailed = "母舰已经启航，这次航行结束了。在设置里清除数据即可开始新的航行。";
+    EXPECT_EQ(back.dump["game"]["bannerText"], sailed);
+
+    auto again = RunMain(2, {}, data);
+    ASSERT_TRUE(again.dump.is_object()) << again.log;
+    EXPECT_EQ(again.dump["game"]["bannerText"], sailed);
+    EXPECT_EQ(again.dump["registry"]["stats"]["baseSetSail"]["level"], 1);
+    fs::remove_all(data);
 }
 
 }  // namespace

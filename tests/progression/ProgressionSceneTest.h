@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "progression/DataManager.h"
 #include "progression/HistoryManager.h"
+#include "progression/RunHistory.h"
 #include "progression/OptionsManager.h"
 #include "progression/SaveSystem.h"
 #include "tests/progression/SaveTestSupport.h"
@@ -60,6 +61,7 @@ private:
         DataManager::ResetStaticState();
         OptionsManager::ResetStaticState();
         HistoryManager::ResetStaticState();
+        RunHistory::ResetStaticState();
         LanguageManager::ResetStaticState();
         SaveSystem::historyDataSource = nullptr;
         SaveSystem::optionsDataSource = nullptr;
