@@ -12,6 +12,7 @@
 #include "engine/platform/StateDump.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/time/Time.h"
+#include "progression/PlayerSettings.h"
 
 namespace df {
 namespace {
@@ -66,7 +67,12 @@ int Screenshot(Backend& backend, const CommandLine& options) {
 int RunWithBackend(const CommandLine& options) {
     const bool screenshot = !options.screenshot.empty();
     BackendOptions setup = screenshot ? ScreenshotSetup() : BackendOptions{};
-    if (!screenshot) setup.fullscreen = options.fullscreen;
+    if (!screenshot) {
+        PlayerSettings::LoadData();  // the window as the player left it
+        setup.width = PlayerSettings::windowWidth;
+        setup.height = PlayerSettings::windowHeight;
+        setup.fullscreen = options.fullscreen || PlayerSettings::fullscreen;
+    }
     Backend backend;
     if (!backend.Open(setup)) return 1;  // the device first, so sounds played while building are heard
     if (!SceneManager::LoadNow(options.scene)) return 2;

@@ -1,9 +1,5 @@
 #include "flow/EndingPanel.h"
 
-#include <cmath>
-
-#include <fmt/format.h>
-
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
@@ -30,7 +26,7 @@ bool EndingPanel::shown() const { return gameObject().activeSelf() && transform(
 
 void EndingPanel::Show() {
     const RunTotals totals = RunHistory::Totals();
-    Put(timePlayedText, FormatPlayTime(totals.seconds));
+    Put(timePlayedText, RunHistory::FormatPlayTime(totals.seconds));
     Put(runsText, std::to_string(totals.runs));
     Put(bestWaveText, std::to_string(totals.bestWave));
     Put(diamondsDeliveredText, std::to_string(CoinsManager::instance ? CoinsManager::instance->diamondsInventoryCount : 0));
@@ -41,10 +37,5 @@ void EndingPanel::Show() {
 }
 
 void EndingPanel::BackButtonClick() { GameManager::ReloadScene(); }
-
-std::string EndingPanel::FormatPlayTime(float seconds) {
-    const long total = std::lround(std::max(0.0f, seconds));
-    return fmt::format("{}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
-}
 
 }  // namespace df

@@ -1,8 +1,6 @@
 // The end of the voyage: after the mothership set sail and its last conversation, a screen with the
 // voyage's figures and a button that starts the game again from the mothership.
 #pragma once
-#include <string>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -27,8 +25,6 @@ public:
     void Show();
     void BackButtonClick();
 
-    // "1:05:09" for 3909 seconds.
-    static std::string FormatPlayTime(float seconds);
 };
 
 }  // namespace df

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "flow/GameManager.h"
 #include "progression/OptionsManager.h"
+#include "progression/PlayerSettings.h"
 
 namespace df {
 
@@ -10,12 +11,17 @@ void BGMPlayer::LoadData() {
     bgmOn = OptionsManager::bgmOn;
     if (!musicSource) return;
     musicSource->SetEnabled(bgmOn);
+    musicSource->volume = PlayerSettings::musicVolume;
     const bool playing =
         GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::playing;
     if (bgmOn && playing)
         musicSource->Play();
     else
         musicSource->Stop();
+}
+
+void BGMPlayer::UpdateVolume() {
+    if (AudioSource* source = musicSource) source->volume = PlayerSettings::musicVolume;
 }
 
 }  // namespace df

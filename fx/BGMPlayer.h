@@ -14,6 +14,8 @@ public:
     void Awake() override { LoadData(); }
     // Reads the music option again, then starts the music from its beginning or stops it.
     void LoadData();
+    // The player's music volume, without restarting the music.
+    void UpdateVolume();
 
 private:
     bool bgmOn = false;

@@ -17,6 +17,7 @@
 #include "flow/OptionPanel.h"
 #include "fx/BGMPlayer.h"
 #include "progression/LoadClamp.h"
+#include "progression/PlayerSettings.h"
 #include "progression/RecordJson.h"
 #include "progression/SaveSystem.h"
 #include "text/LanguageManager.h"
@@ -74,6 +75,7 @@ void OptionsManager::UpdateToggles() {
         if (toggle) toggle->SetIsOnWithoutNotify(on);
     if (Slider* slider = audioVolumeValueSlider) slider->SetValueWithoutNotify(audioVolumeValue);
     if (Slider* slider = viewRangeValueSlider) slider->SetValueWithoutNotify(viewRangeValue);
+    if (Slider* slider = musicVolumeSlider) slider->SetValueWithoutNotify(PlayerSettings::musicVolume);
     for (Text* text : languageTexts)
         if (text) text->color = kLanguageColor;
     if (languageIndex >= 0 && size_t(languageIndex) < languageTexts.size())
@@ -104,6 +106,11 @@ void OptionsManager::CamShakeToggleClick(bool on) {
 void OptionsManager::AudioValueSliderChange(float value) {
     audioVolumeValue = value;
     SaveData();
+}
+
+void OptionsManager::MusicVolumeSliderChange(float value) {
+    PlayerSettings::SetMusicVolume(value);
+    if (BGMPlayer* music = scene().FindObjectOfType<BGMPlayer>()) music->UpdateVolume();
 }
 
 void OptionsManager::ViewRangeSliderChange(float value) {

@@ -41,6 +41,7 @@ public:
     // Set in the scene.
     Ref<Toggle> bgmOnToggle, damageValueTextOnToggle, effectOnToggle, camShakeOnToggle;
     Ref<Slider> audioVolumeValueSlider, viewRangeValueSlider;
+    Ref<Slider> musicVolumeSlider;  // the music's own volume, kept with our settings
     std::vector<Ref<Text>> languageTexts;  // one per language, by languageIndex
 
     static constexpr Color kLanguageColor{1, 1, 1, 1};
@@ -66,6 +67,7 @@ public:
     void EffectToggleClick(bool on);
     void CamShakeToggleClick(bool on);
     void AudioValueSliderChange(float value);
+    void MusicVolumeSliderChange(float value);
     void ViewRangeSliderChange(float value);
     void LanguageButtonClick(int32_t index);
     void EmptyDataButtonClick();

@@ -1,7 +1,10 @@
 #include "progression/RunHistory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/platform/StateDump.h"
 #include "progression/JsonSaveFile.h"
@@ -104,6 +107,11 @@ RunTotals RunHistory::Totals() {
         totals.seconds += run.seconds;
     }
     return totals;
+}
+
+std::string RunHistory::FormatPlayTime(float seconds) {
+    const long total = std::lround(std::max(0.0f, seconds));
+    return fmt::format("{}:{:02}:{:02}", total / 3600, total / 60 % 60, total % 60);
 }
 
 void RunHistory::ResetData() {

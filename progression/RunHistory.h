@@ -43,6 +43,8 @@ public:
     static void ResetStaticState() { runs.clear(); }
 
     static std::string_view EndingName(RunRecord::Ending ending);
+    // "1:05:09" for 3909 seconds.
+    static std::string FormatPlayTime(float seconds);
 };
 
 }  // namespace df

@@ -11,7 +11,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "flow/EndingPanel.h"
 #include "flow/GameOverPanel.h"
@@ -76,8 +75,6 @@ constexpr Vec2 kRowsOffset{-15, 30};
 constexpr Vec2 kRowsSize{1110, 520};
 constexpr Vec2 kScrollbarOffset{562, 30};
 constexpr Vec2 kScrollbarSize{16, 520};
-constexpr Color kScrollbarTrack = Color::Hex(0x8da2d8, 0.25f);
-constexpr Color kScrollbarHandle = Color::Hex(0xb3c0dc);
 constexpr Vec2 kTotalsOffset{-15, -275};
 constexpr Vec2 kLossOffset{0, -345};
 constexpr Vec2 kLossSize{1000, 48};
@@ -168,16 +165,6 @@ void BuildLunchButton(Transform& canvas, MainCanvas& mainCanvas) {
     object->AddComponent<Button>()->onClick.AddListener([&mainCanvas] { mainCanvas.ShipLunchButtonClick(); });
 }
 
-Scrollbar* BuildScrollbar(Transform& panel) {
-    GameObject* track = HudChild("Scrollbar", panel, kCentre, kScrollbarOffset, kScrollbarSize);
-    HudImage(*track, "waveBarTrack", kScrollbarTrack)->raycastTarget = true;
-    GameObject* handle = CreateUIObject("Handle", &track->transform());
-    HudImage(*handle, "waveBar", kScrollbarHandle);
-    auto* bar = track->AddComponent<Scrollbar>();
-    bar->handleRect = &RectTransform::Of(*handle);
-    return bar;
-}
-
 SettleMentPanel* BuildReport(Transform& canvas) {
     GameObject* object = HudChild("SettleMentPanel", canvas, kCentre, {}, kReportSize);
     HudImage(*object, "panel")->raycastTarget = true;
@@ -197,7 +184,7 @@ SettleMentPanel* BuildReport(Transform& canvas) {
     panel->rowsView = rows->AddComponent<ScrollRect>();
     GameObject* content = CreateUIObject("Content", &rows->transform());
     panel->rowsView->content = &RectTransform::Of(*content);
-    panel->rowsView->SetScrollbar(*BuildScrollbar(at));
+    panel->rowsView->SetScrollbar(*BuildScrollbar("Scrollbar", at, {kScrollbarOffset, kScrollbarSize}));
     if (GameObject* row = Instantiate(Resources::LoadTemplate(kRowTemplate), &content->transform())) {
         row->SetActive(false);
         panel->waveDataSettleMentContainerTemplate = row->GetComponent<WaveDataSettleMentContainer>();

@@ -10,6 +10,7 @@
 #include "progression/DataManager.h"
 #include "progression/DataManagerShower.h"
 #include "progression/HistoryManager.h"
+#include "progression/PlayerSettings.h"
 #include "progression/RunHistory.h"
 #include "progression/RegistryDump.h"
 #include "scene/AdTemplates.h"
@@ -60,6 +61,7 @@ void BuildMainScene(Scene& scene) {
     gameManager->thisGameState = kStartGameState;
     scene.CreateGameObject("HistoryManager")->AddComponent<HistoryManager>();
     scene.CreateGameObject("RunHistory")->AddComponent<RunHistory>();
+    scene.CreateGameObject("PlayerSettings")->AddComponent<PlayerSettings>();
     scene.CreateGameObject("DataManagerShower")->AddComponent<DataManagerShower>();
     AssignEffectTemplates(*scene.CreateGameObject("EffectManager")->AddComponent<EffectManager>());
     BuildMusic(scene);
@@ -73,6 +75,7 @@ void BuildMainScene(Scene& scene) {
     BuildUpgradeTree(*updateManager, canvas->transform());
     BuildHudWidgets(canvas->transform());
     BuildOptionsPanel(canvas->transform());
+    BuildRunHistoryPanel(canvas->transform());
     BuildDataTestPanel(canvas->transform());
     BuildRelicRow(canvas->transform());
     BuildWeaponDamagePanel(canvas->transform(), weapons);  // before the HUD, which links the bars

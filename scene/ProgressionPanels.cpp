@@ -1,7 +1,11 @@
 #include "scene/ProgressionPanels.h"
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -9,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/SliderValueText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "flow/OptionPanel.h"
@@ -17,6 +24,7 @@
 #include "progression/DataTestPanel.h"
 #include "progression/EmptyDataPanel.h"
 #include "progression/OptionsManager.h"
+#include "progression/RunHistoryPanel.h"
 #include "scene/HudArt.h"
 #include "scene/UIWidgets.h"
 
@@ -35,14 +43,20 @@ constexpr Vec2 kWalletIconSize{40, 40};
 constexpr float kWalletInset = 10, kWalletIconGap = 8, kWalletGoldWidth = 130;
 constexpr int kWalletFontSize = 34;
 const Color kWalletPlate = Color::Hex(0xffffff, 0.8f);
+constexpr Vec2 kWalletTipOffset{70, -100};  // of its centre from the plate's
+constexpr Vec2 kWalletTipSize{600, 110};
 const Color kGoldColor = Color::Hex(0xffd45a);
 const Color kDiamondColor = Color::Hex(0x4fe3ff);
 
 // Options panel, in the middle; rows from the top.
 constexpr UIPlace kOptionsPanel{{0, 0}, {720, 860}};
-constexpr float kRowWidth = 560, kRowHeight = 56, kFirstRowY = 306, kRowStep = 66;  // the title clear of the close button
+constexpr float kRowWidth = 600, kRowHeight = 52, kFirstRowY = 330, kRowStep = 60;  // the title clear of the close button
 constexpr float kLanguageButtonWidth = 176;
 constexpr UIPlace kCloseButton{{300, 390}, {80, 56}};
+// A slider row: its label, the slider, the value it is at; the row's tip opens above it.
+constexpr float kSliderLabelWidth = 230, kSliderWidth = 270, kSliderValueWidth = 80;
+constexpr Vec2 kSliderTipSize{600, 110};
+constexpr float kSliderTipAbove = 90;
 
 // The confirmation dialog.
 constexpr UIPlace kEmptyDataDialog{{0, 0}, {640, 320}};
@@ -63,16 +77,38 @@ void BindToggle(Toggle* toggle, OptionsManager* options, void (OptionsManager::*
     toggle->onValueChanged.AddListener([options, click](bool on) { (options->*click)(on); });
 }
 
-Slider* BindSlider(Transform& panel, int row, std::string_view textKey, float low, float high, OptionsManager* options,
-                   void (OptionsManager::*change)(float)) {
-    const float half = kRowWidth / 2;
-    BuildLabel(std::string(textKey) + "Label", panel, Row(row, half, -half / 2), textKey);
-    Slider* slider = BuildSlider(std::string(textKey) + "Slider", panel, Row(row, half - 20, half / 2));
+// label | slider | value, with a tip over the row explaining it.
+Slider* BindSlider(Transform& panel, int row, std::string_view textKey, float low, float high,
+                   std::function<std::string(float)> format, std::function<void(float)> change) {
+    const UIPlace place = Row(row);
+    const float left = -kRowWidth / 2;
+    GameObject* area = CreateUIObject(std::string(textKey) + "Row", &panel);
+    RectTransform::Of(*area).SetSizeDelta(place.size);
+    RectTransform::Of(*area).SetAnchoredPosition(place.offset);
+    Transform& at = area->transform();
+    BuildLabel(std::string(textKey) + "Label", at, {{left + kSliderLabelWidth / 2, 0}, {kSliderLabelWidth, kRowHeight}},
+               textKey)
+            ->alignment = TextAnchor::MiddleLeft;
+    const float sliderX = left + kSliderLabelWidth + 10 + kSliderWidth / 2;
+    Slider* slider = BuildSlider(std::string(textKey) + "Slider", at, {{sliderX, 0}, {kSliderWidth, kRowHeight - 20}});
     slider->minValue = low;
     slider->maxValue = high;
-    slider->onValueChanged.AddListener([options, change](float value) { (options->*change)(value); });
+    Text* value = BuildLabel(std::string(textKey) + "Value", at,
+                             {{kRowWidth / 2 - kSliderValueWidth / 2, 0}, {kSliderValueWidth, kRowHeight}}, {});
+    value->alignment = TextAnchor::MiddleRight;
+    value->color = kGoldColor;
+    slider->onValueChanged.AddListener(std::move(change));
+    auto* shown = value->gameObject().AddComponent<SliderValueText>();
+    shown->slider = slider;
+    shown->label = value;
+    shown->format = std::move(format);
+    BuildHoverTip(*area, panel, {{place.offset.x, place.offset.y + kSliderTipAbove}, kSliderTipSize},
+                  std::string(textKey) + "Tip");
     return slider;
 }
+
+std::string Percent(float value) { return fmt::format("{}%", int(std::lround(value * 100))); }
+std::string Times(float value) { return fmt::format("\u00d7{:.2f}", value); }
 
 // One count of the wallet from left on the plate: the currency's icon, then the number in its colour.
 Text* WalletCount(const std::string& currency, Transform& display, float left, float width, std::string_view icon,
@@ -102,6 +138,8 @@ CoinsManager* BuildWalletDisplay(Transform& canvas) {
         WalletCount("gold", display->transform(), kWalletInset, kWalletGoldWidth, "iconGold", kGoldColor);
     coins->diamondCountText =
         WalletCount("diamond", display->transform(), diamondLeft, diamondWidth, "iconDiamond", kDiamondColor);
+    display->GetComponent<Image>()->raycastTarget = true;  // to be hovered
+    BuildHoverTip(*display, wallet->transform(), {centre + kWalletTipOffset - Vec2{960, -540}, kWalletTipSize}, "walletTip");
     return coins;
 }
 
@@ -118,34 +156,123 @@ OptionsManager* BuildOptionsPanel(Transform& canvas) {
 
     BuildLabel("title", panel, Row(0), "options", 40);
     options->bgmOnToggle = BuildToggle("bgmOnToggle", panel, Row(1), "music");
-    options->damageValueTextOnToggle = BuildToggle("damageValueTextOnToggle", panel, Row(2), "damageNumbers");
-    options->effectOnToggle = BuildToggle("effectOnToggle", panel, Row(3), "effects");
-    options->camShakeOnToggle = BuildToggle("camShakeOnToggle", panel, Row(4), "cameraShake");
+    options->musicVolumeSlider = BindSlider(panel, 2, "musicVolume", OptionsManager::kVolumeMin, OptionsManager::kVolumeMax, Percent,
+                                            [options](float v) { options->MusicVolumeSliderChange(v); });
+    options->damageValueTextOnToggle = BuildToggle("damageValueTextOnToggle", panel, Row(3), "damageNumbers");
+    options->effectOnToggle = BuildToggle("effectOnToggle", panel, Row(4), "effects");
+    options->camShakeOnToggle = BuildToggle("camShakeOnToggle", panel, Row(5), "cameraShake");
     BindToggle(options->bgmOnToggle, options, &OptionsManager::BGMToggleClick);
     BindToggle(options->damageValueTextOnToggle, options, &OptionsManager::DamageValueTextToggleClick);
     BindToggle(options->effectOnToggle, options, &OptionsManager::EffectToggleClick);
     BindToggle(options->camShakeOnToggle, options, &OptionsManager::CamShakeToggleClick);
-    options->audioVolumeValueSlider =
-            BindSlider(panel, 5, "volume", OptionsManager::kVolumeMin, OptionsManager::kVolumeMax, options, &OptionsManager::AudioValueSliderChange);
-    options->viewRangeValueSlider = BindSlider(panel, 6, "viewRange", OptionsManager::kViewRangeMin, OptionsManager::kViewRangeMax, options,
-                                               &OptionsManager::ViewRangeSliderChange);
+    options->audioVolumeValueSlider = BindSlider(panel, 6, "volume", OptionsManager::kVolumeMin, OptionsManager::kVolumeMax, Percent,
+                                                 [options](float v) { options->AudioValueSliderChange(v); });
+    options->viewRangeValueSlider = BindSlider(panel, 7, "viewRange", OptionsManager::kViewRangeMin, OptionsManager::kViewRangeMax, Times,
+                                               [options](float v) { options->ViewRangeSliderChange(v); });
 
-    BuildLabel("languageLabel", panel, Row(7), "language");
+    BuildLabel("languageLabel", panel, Row(8), "language");
     for (int32_t index = 0; index < int32_t(kLanguageKeys.size()); ++index) {
         const float x = (float(index) - 1) * (kLanguageButtonWidth + 16);
-        Button* button = BuildButton(kLanguageKeys[size_t(index)], panel, Row(8, kLanguageButtonWidth, x),
+        Button* button = BuildButton(kLanguageKeys[size_t(index)], panel, Row(9, kLanguageButtonWidth, x),
                                      kLanguageKeys[size_t(index)]);
         button->onClick.AddListener([options, index] { options->LanguageButtonClick(index); });
         options->languageTexts.push_back(button->gameObject().GetComponentInChildren<Text>(true));
     }
 
-    Button* emptyData = BuildButton("emptyDataButton", panel, Row(10, kRowWidth / 2 - 10, -kRowWidth / 4), "emptyData");
+    BuildButton(std::string(kRunHistoryButtonName), panel, Row(10, kRowWidth / 2 - 10), "runHistory");
+    Button* emptyData = BuildButton("emptyDataButton", panel, Row(11, kRowWidth / 2 - 10, -kRowWidth / 4), "emptyData");
     emptyData->onClick.AddListener([options] { options->EmptyDataButtonClick(); });
-    Button* quit = BuildButton("quitButton", panel, Row(10, kRowWidth / 2 - 10, kRowWidth / 4), "quit");
+    Button* quit = BuildButton("quitButton", panel, Row(11, kRowWidth / 2 - 10, kRowWidth / 4), "quit");
     quit->onClick.AddListener([options] { options->QuitButtonClick(); });
     Button* close = BuildButton("closeButton", panel, kCloseButton, "close");
     close->onClick.AddListener([optionPanel] { optionPanel->optionCloseButtonClick(); });
     return options;
+}
+
+// The run history: title, captions, the scrolling rows with their bar, the totals, the chart.
+namespace history {
+constexpr UIPlace kPanel{{0, 0}, {1300, 900}};
+constexpr UIPlace kTitle{{0, 390}, {900, 70}};
+constexpr UIPlace kCaptions{{-15, 320}, {1160, 48}};
+constexpr UIPlace kRows{{-15, 95}, {1160, 400}};
+constexpr UIPlace kScrollbar{{590, 95}, {16, 400}};
+constexpr UIPlace kTotals{{0, -150}, {1200, 48}};
+constexpr UIPlace kChart{{0, -275}, {1160, 150}};
+constexpr UIPlace kClose{{560, 390}, {80, 56}};
+constexpr float kRowHeight = 42;
+constexpr int kFontSize = 26;
+// Cells of a row: centre x from the row's centre, width.
+constexpr std::array<std::pair<float, float>, 7> kCells{{{-520, 100}, {-390, 120}, {-210, 220},
+                                                         {10, 200}, {200, 160}, {350, 120}, {490, 160}}};
+constexpr std::array<const char*, 7> kCaptionKeys{"historyRun", "wave", "historyEnding", "historyGold",
+                                                  "historyDiamonds", "historyRelics", "historyTime"};
+const Color kRowTint = Color::Hex(0x8da2d8, 0.2f);
+const Color kChartTint = Color::Hex(0x8da2d8, 0.12f);
+const Color kReturnedBar = Color::Hex(0x4fe3ff);
+const Color kLostBar = Color::Hex(0xff5a4f);
+const Color kCaptionColor = Color::Hex(0xb3c0dc);
+
+GameObject* Row(Transform& parent, const std::string& name, bool captions) {
+    GameObject* row = CreateUIObject(name, &parent);
+    RectTransform::Of(*row).SetSizeDelta({kCaptions.size.x, kRowHeight});
+    if (!captions) HudImage(*row, "panel", kRowTint);
+    for (size_t c = 0; c < kCells.size(); ++c) {
+        const auto [x, width] = kCells[c];
+        Text* text = BuildLabel(std::string(kCaptionKeys[c]) + (captions ? "Caption" : "Cell"), row->transform(),
+                                {{x, 0}, {width, kRowHeight}}, captions ? kCaptionKeys[c] : std::string_view{},
+                                kFontSize);
+        text->color = captions ? kCaptionColor : Color::white();
+        if (!captions) FitFixedText(*text);
+    }
+    return row;
+}
+}  // namespace history
+
+RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
+    using namespace history;
+    GameObject* object = BuildPanel("RunHistoryPanel", canvas, kPanel, kPanelColor);
+    object->GetComponent<Image>()->raycastTarget = true;
+    Transform& at = object->transform();
+    auto* panel = object->AddComponent<RunHistoryPanel>();
+    BuildLabel("title", at, kTitle, "runHistory", 40);
+    GameObject* captions = Row(at, "Captions", true);
+    RectTransform::Of(*captions).SetAnchoredPosition(kCaptions.offset);
+
+    GameObject* rows = CreateUIObject("Rows", &at);
+    RectTransform::Of(*rows).SetSizeDelta(kRows.size);
+    RectTransform::Of(*rows).SetAnchoredPosition(kRows.offset);
+    rows->AddComponent<RectMask2D>();
+    HudImage(*rows, "panel", Color::clear())->raycastTarget = true;
+    auto* view = rows->AddComponent<ScrollRect>();
+    GameObject* content = CreateUIObject("Content", &rows->transform());
+    view->content = &RectTransform::Of(*content);
+    view->SetScrollbar(*BuildScrollbar("Scrollbar", at, kScrollbar));
+    panel->rowsContent = &RectTransform::Of(*content);
+    GameObject* row = Row(content->transform(), "RunRow", false);
+    row->SetActive(false);
+    panel->rowTemplate = row;
+
+    Text* totals = BuildLabel("totals", at, kTotals, {}, kFontSize);
+    totals->color = kGoldColor;
+    FitFixedText(*totals);
+    panel->totalsText = totals;
+    GameObject* chart = CreateUIObject("Chart", &at);
+    RectTransform::Of(*chart).SetSizeDelta(kChart.size);
+    RectTransform::Of(*chart).SetAnchoredPosition(kChart.offset);
+    HudImage(*chart, "panel", kChartTint);
+    panel->chartArea = &RectTransform::Of(*chart);
+    GameObject* bar = CreateUIObject("Bar", &chart->transform());
+    bar->AddComponent<Image>()->raycastTarget = false;
+    bar->SetActive(false);
+    panel->barTemplate = bar;
+    panel->returnedBarColor = kReturnedBar;
+    panel->lostBarColor = kLostBar;
+    BuildButton("closeButton", at, kClose, "close")->onClick.AddListener([panel] { panel->Hide(); });
+
+    if (Transform* opener = canvas.Find("OptionPanel/" + std::string(kRunHistoryButtonName)))
+        if (auto* button = opener->gameObject().GetComponent<Button>())
+            button->onClick.AddListener([panel] { panel->Show(); });
+    return panel;
 }
 
 DataTestPanel* BuildDataTestPanel(Transform& canvas) {

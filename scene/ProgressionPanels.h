@@ -1,13 +1,18 @@
 // The interface of the wallet, the options panel and the debug diamond input, and the template
 // of the wipe confirmation. Wiring and placement only; the final look comes with the HUD.
 #pragma once
+#include <string_view>
 
 namespace df {
+
+// The options panel's button that opens the run history.
+inline constexpr std::string_view kRunHistoryButtonName = "runHistoryButton";
 
 class CoinsManager;
 class DataTestPanel;
 class GameObject;
 class OptionsManager;
+class RunHistoryPanel;
 class Transform;
 
 CoinsManager* BuildWalletDisplay(Transform& canvas);
@@ -17,6 +22,8 @@ GameObject* WalletDisplay(const CoinsManager& wallet);
 // beside it under canvas.
 OptionsManager* BuildOptionsPanel(Transform& canvas);
 DataTestPanel* BuildDataTestPanel(Transform& canvas);
+// Opened by the options panel's history button, so built after it.
+RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas);
 // "Prefab/UI/EmptyDataPanelPrefab".
 void RegisterEmptyDataPanelTemplate();
 

@@ -4,9 +4,11 @@
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HoverTip.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -26,6 +28,11 @@ const Color kLabelColor = Color::Hex(0xe6edf9);
 constexpr float kToggleBoxSize = 44;
 constexpr float kToggleGap = 18;  // between the box and its label
 constexpr float kFieldPadding = 20;
+const Color kScrollbarTrack = Color::Hex(0x8da2d8, 0.25f);
+const Color kScrollbarHandle = Color::Hex(0xb3c0dc);
+const Color kTipTint = Color::Hex(0xdfe8ff);
+constexpr float kTipPadding = 28;
+constexpr int kTipFontSize = 26;
 
 GameObject* Place(std::string name, Transform& parent, UIPlace place) {
     GameObject* object = CreateUIObject(std::move(name), &parent);
@@ -110,6 +117,16 @@ Slider* BuildSlider(std::string name, Transform& parent, UIPlace place) {
     return slider;
 }
 
+Scrollbar* BuildScrollbar(std::string name, Transform& parent, UIPlace place) {
+    GameObject* track = Place(name, parent, place);
+    AddArt(*track, kTrackArt, kScrollbarTrack);
+    GameObject* handle = CreateUIObject(name + "Handle", &track->transform());
+    AddArt(*handle, kFillArt, kScrollbarHandle)->raycastTarget = false;
+    auto* bar = track->AddComponent<Scrollbar>();
+    bar->handleRect = &RectTransform::Of(*handle);
+    return bar;
+}
+
 InputField* BuildInputField(std::string name, Transform& parent, UIPlace place) {
     GameObject* object = Place(name, parent, place);
     AddArt(*object, kButtonArt);
@@ -118,6 +135,17 @@ InputField* BuildInputField(std::string name, Transform& parent, UIPlace place) 
             BuildLabel(name + "Text", object->transform(), {{0, 0}, place.size - Vec2{kFieldPadding, 0}}, {});
     field->textComponent->color = kLabelColor;
     return field;
+}
+
+GameObject* BuildHoverTip(GameObject& element, Transform& parent, UIPlace place, std::string_view textKey) {
+    GameObject* tip = Place(element.name + "Tip", parent, place);
+    AddArt(*tip, kPanelArt, kTipTint);
+    Text* label = BuildLabel(element.name + "TipText", tip->transform(), {{0, 0}, place.size - Vec2{kTipPadding, kTipPadding}},
+                             textKey, kTipFontSize);
+    label->color = kLabelColor;
+    tip->SetActive(false);
+    element.AddComponent<HoverTip>()->tip = tip;
+    return tip;
 }
 
 }  // namespace df

@@ -12,6 +12,7 @@ namespace df {
 class Button;
 class GameObject;
 class InputField;
+class Scrollbar;
 class Slider;
 class Text;
 class Toggle;
@@ -29,6 +30,10 @@ Text* BuildLabel(std::string name, Transform& parent, UIPlace place, std::string
 Button* BuildButton(std::string name, Transform& parent, UIPlace place, std::string_view textKey);
 Toggle* BuildToggle(std::string name, Transform& parent, UIPlace place, std::string_view textKey);
 Slider* BuildSlider(std::string name, Transform& parent, UIPlace place);
+// A vertical scrollbar for a ScrollRect beside it.
+Scrollbar* BuildScrollbar(std::string name, Transform& parent, UIPlace place);
 InputField* BuildInputField(std::string name, Transform& parent, UIPlace place);
+// A tip of a text key under parent, hidden until the pointer is over element; place is in parent's space.
+GameObject* BuildHoverTip(GameObject& element, Transform& parent, UIPlace place, std::string_view textKey);
 
 }  // namespace df

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "scene/UIWidgets.h"
 #include "scene/UpgradeTreeData.h"
 #include "scene/UpgradeTreeMount.h"
 #include "text/TextLoader.h"
@@ -81,6 +82,8 @@ constexpr float kPriceIconScale = 0.55f;
 // branch column.
 constexpr Vec2 kUpgradeButtonCorner{560, 24};
 constexpr Vec2 kUpgradeButtonSize{112, 112};
+// Right of the button, from the centre of the holder (the whole screen).
+constexpr UIPlace kUpgradeButtonTip{{-960 + 560 + 112 + 20 + 300, -540 + 24 + 56}, {600, 100}};
 constexpr Vec2 kUpgradeIconSize{64, 64};
 
 const Sprite* Art(std::string_view name) { return Resources::LoadSprite("Sprite/upgrades/" + std::string(name)); }
@@ -237,6 +240,7 @@ UpgradePanel* BuildUpgradeButton(Transform& canvas) {
     iconImage->raycastTarget = false;
     auto* panel = holder->AddComponent<UpgradePanel>();
     button->onClick.AddListener([panel] { panel->UpgradeButtonClick(); });
+    BuildHoverTip(*buttonObject, holder->transform(), kUpgradeButtonTip, "upgradeButtonTip");
     return panel;
 }
 

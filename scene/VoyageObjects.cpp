@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "flow/ChildShip.h"
 #include "flow/MainCam.h"
@@ -20,6 +21,7 @@
 #include "flow/Star.h"
 #include "flow/StarsRoot.h"
 #include "flow/VoyageStateDump.h"
+#include "text/TextLoader.h"
 
 namespace df {
 namespace {
@@ -44,6 +46,10 @@ constexpr Vec2 kFlameRoot{1, 0.5f};  // the flame trails left from its right edg
 constexpr Vec2 kShipGoButtonAt{3.2f, -2.3f};
 constexpr Vec2 kShipUpgradeButtonAt{4.7f, -2.3f};
 constexpr float kShipButtonSize = 1.1f;
+constexpr float kShipButtonCaptionY = -0.62f;
+constexpr int kShipButtonCaptionFontSize = 30;
+constexpr float kShipButtonCaptionCharacterSize = 0.1f;
+const Color kShipButtonCaptionColor = Color::Hex(0xffe9a8);
 constexpr float kShipButtonIconShare = 0.6f;
 
 // Stars across the 50-unit band the field wraps around.
@@ -170,7 +176,9 @@ MotherShipPoints BuildMotherShip(Scene& scene, Transform& spaceRoot) {
 }
 
 // A round button on the mothership's plane with an icon and a click area.
-GameObject* MotherShipButton(Scene& scene, Transform& spaceRoot, const char* name, const char* icon, Vec2 at) {
+// A mothership button says what it does under it, in the player's language.
+GameObject* MotherShipButton(Scene& scene, Transform& spaceRoot, const char* name, const char* icon, Vec2 at,
+                             std::string_view textKey) {
     GameObject* button = scene.CreateGameObject(name, &spaceRoot);
     button->transform().SetPosition(InFrontOfMotherShipCamera(kMotherShipDepth, at));
     button->transform().SetRotation(Facing());
@@ -180,6 +188,15 @@ GameObject* MotherShipButton(Scene& scene, Transform& spaceRoot, const char* nam
     picture->gameObject().transform().SetLocalScale(kShipButtonIconShare * kShipButtonSize /
                                                     std::max(picture->size().x, 0.01f));
     button->AddComponent<BoxCollider2D>()->size = {kShipButtonSize, kShipButtonSize};
+    GameObject* caption = scene.CreateGameObject("Caption", &button->transform());
+    caption->transform().SetLocalPosition({0, kShipButtonCaptionY, 0});
+    auto* text = caption->AddComponent<TextMesh>();
+    text->fontSize = kShipButtonCaptionFontSize;
+    text->characterSize = kShipButtonCaptionCharacterSize;
+    text->anchor = TextAnchor::UpperCenter;
+    text->alignment = TextAlignment::Center;
+    text->color = kShipButtonCaptionColor;
+    caption->AddComponent<TextLoader>()->textKey = std::string(textKey);
     return button;
 }
 
@@ -235,10 +252,11 @@ void BuildVoyageObjects(Scene& scene) {
     const MotherShipPoints points = BuildMotherShip(scene, root->transform());
     BuildStars(scene, root->transform(), points.engineFlame);
     GameObject* shipGoButton =
-        MotherShipButton(scene, root->transform(), "ShipGoButton", "ui/iconNext", kShipGoButtonAt);
+        MotherShipButton(scene, root->transform(), "ShipGoButton", "ui/iconNext", kShipGoButtonAt, "launch");
     shipGoButton->AddComponent<ShipGoButton>();
     GameObject* shipUpgradeButton =
-        MotherShipButton(scene, root->transform(), "ShipUpgradeButton", "ui/iconUpgrade", kShipUpgradeButtonAt);
+        MotherShipButton(scene, root->transform(), "ShipUpgradeButton", "ui/iconUpgrade", kShipUpgradeButtonAt,
+                             "upgrade");
     shipUpgradeButton->AddComponent<ShipUpgradeButton>();
     BuildChildShip(scene, root->transform(), points);
     auto* space = root->AddComponent<SpaceRoot>();

@@ -102,6 +102,7 @@ void Backend::Close() {
     Screen::width = state_->savedWidth;
     Screen::height = state_->savedHeight;
     Screen::fullScreen = state_->savedFullScreen;
+    Screen::windowWidth = Screen::windowHeight = 0;
     state_.reset();  // the window and renderer
     TTF_Quit();
     IMG_Quit();

@@ -78,6 +78,7 @@ void Window::UpdateViewport() {
     viewport_ = {(w - viewW) / 2, (h - viewH) / 2, std::max(viewW, 1), std::max(viewH, 1)};
     Screen::width = viewport_.w;
     Screen::height = viewport_.h;
+    SDL_GetWindowSize(window_, &Screen::windowWidth, &Screen::windowHeight);
 }
 
 SDL_FPoint Window::ToViewPixels(int x, int y) const {

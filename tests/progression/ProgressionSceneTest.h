@@ -11,6 +11,7 @@
 #include "engine/ui/EventSystem.h"
 #include "progression/DataManager.h"
 #include "progression/HistoryManager.h"
+#include "progression/PlayerSettings.h"
 #include "progression/RunHistory.h"
 #include "progression/OptionsManager.h"
 #include "progression/SaveSystem.h"
@@ -62,6 +63,7 @@ private:
         OptionsManager::ResetStaticState();
         HistoryManager::ResetStaticState();
         RunHistory::ResetStaticState();
+        PlayerSettings::ResetStaticState();
         LanguageManager::ResetStaticState();
         SaveSystem::historyDataSource = nullptr;
         SaveSystem::optionsDataSource = nullptr;
