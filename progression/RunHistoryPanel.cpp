@@ -17,10 +17,8 @@
 namespace df {
 namespace {
 
-GameObject* CopyOf(GameObject& original) {
-    GameObject* copy = Instantiate(&original, original.transform().parent());
-    if (copy) copy->SetActive(true);
-    return copy;
+GameObject* Make(std::string_view path, RectTransform& parent) {
+    return Instantiate(Resources::LoadTemplate(path), &parent.transform());
 }
 
 }  // namespace
@@ -52,6 +50,13 @@ void RunHistoryPanel::Hide() {
     Clear();
 }
 
+std::vector<std::string> RunHistoryPanel::RowTexts(size_t row) const {
+    std::vector<std::string> texts;
+    if (row >= rows_.size() || !rows_[row]) return texts;
+    for (const Text* text : rows_[row]->GetComponentsInChildren<Text>(true)) texts.push_back(text->text);
+    return texts;
+}
+
 void RunHistoryPanel::Clear() {
     for (Ref<GameObject>& object : rows_)
         if (GameObject* o = object) Destroy(o);
@@ -62,13 +67,12 @@ void RunHistoryPanel::Clear() {
 }
 
 void RunHistoryPanel::FillRows() {
-    GameObject* original = rowTemplate;
-    if (!original || !rowsContent) return;
+    if (!rowsContent) return;
     const auto& runs = RunHistory::runs;
     for (size_t k = 0; k < runs.size(); ++k) {
         const size_t index = runs.size() - 1 - k;  // newest first
         const RunRecord& run = runs[index];
-        GameObject* row = CopyOf(*original);
+        GameObject* row = Make(kRowTemplate, *rowsContent);
         if (!row) break;
         RectTransform& place = RectTransform::Of(*row);
         place.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -87,15 +91,14 @@ void RunHistoryPanel::FillRows() {
 
 // Bars side by side from the left, as tall as the wave reached against the best.
 void RunHistoryPanel::FillChart() {
-    GameObject* original = barTemplate;
-    if (!original || !chartArea) return;
+    if (!chartArea) return;
     const auto& runs = RunHistory::runs;
     const size_t first = runs.size() > kChartRuns ? runs.size() - kChartRuns : 0;
     const int best = std::max(1, RunHistory::Totals().bestWave);
     const RectF area = chartArea->rect();
     const float step = area.width / float(kChartRuns);
     for (size_t i = first; i < runs.size(); ++i) {
-        GameObject* bar = CopyOf(*original);
+        GameObject* bar = Make(kBarTemplate, *chartArea);
         if (!bar) break;
         RectTransform& place = RectTransform::Of(*bar);
         const float height = std::max(4.0f, area.height * float(runs[i].wave) / float(best));

@@ -1,6 +1,8 @@
 // The run history panel, opened from the options: one row per finished run (newest first), the
 // lifetime totals and a small chart of the wave each run reached.
 #pragma once
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -19,12 +21,14 @@ public:
     static constexpr float kRowStep = 46;   // canvas units between rows
     static constexpr size_t kChartRuns = 30;  // the latest, in the chart
 
+    // A row's texts in order: run, wave, ending, gold, diamonds, relics, time. A bar is an image.
+    static constexpr std::string_view kRowTemplate = "Prefab/UI/RunHistoryRow";
+    static constexpr std::string_view kBarTemplate = "Prefab/UI/RunHistoryBar";
+
     // Set in the scene.
     Ref<RectTransform> rowsContent;  // of a ScrollRect
-    Ref<GameObject> rowTemplate;     // inactive; its texts in order: run, wave, ending, gold, diamonds, relics, time
     Ref<Text> totalsText;
     Ref<RectTransform> chartArea;
-    Ref<GameObject> barTemplate;     // inactive; an image tinted for each run
     Color returnedBarColor, lostBarColor;
 
     void Awake() override;
@@ -36,6 +40,8 @@ public:
     void Show();
     void Hide();
     size_t rowCount() const { return rows_.size(); }
+    size_t barCount() const { return bars_.size(); }
+    std::vector<std::string> RowTexts(size_t row) const;  // as shown, from the top
 
 private:
     void Clear();

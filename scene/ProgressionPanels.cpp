@@ -212,8 +212,8 @@ const Color kReturnedBar = Color::Hex(0x4fe3ff);
 const Color kLostBar = Color::Hex(0xff5a4f);
 const Color kCaptionColor = Color::Hex(0xb3c0dc);
 
-GameObject* Row(Transform& parent, const std::string& name, bool captions) {
-    GameObject* row = CreateUIObject(name, &parent);
+GameObject* Row(Transform* parent, const std::string& name, bool captions) {
+    GameObject* row = CreateUIObject(name, parent);
     RectTransform::Of(*row).SetSizeDelta({kCaptions.size.x, kRowHeight});
     if (!captions) HudImage(*row, "panel", kRowTint);
     for (size_t c = 0; c < kCells.size(); ++c) {
@@ -230,12 +230,18 @@ GameObject* Row(Transform& parent, const std::string& name, bool captions) {
 
 RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
     using namespace history;
+    Resources::RegisterTemplate(std::string(RunHistoryPanel::kRowTemplate), [] { return Row(nullptr, "RunRow", false); });
+    Resources::RegisterTemplate(std::string(RunHistoryPanel::kBarTemplate), [] {
+        GameObject* bar = CreateUIObject("Bar");
+        bar->AddComponent<Image>()->raycastTarget = false;
+        return bar;
+    });
     GameObject* object = BuildPanel("RunHistoryPanel", canvas, kPanel, kPanelColor);
     object->GetComponent<Image>()->raycastTarget = true;
     Transform& at = object->transform();
     auto* panel = object->AddComponent<RunHistoryPanel>();
     BuildLabel("title", at, kTitle, "runHistory", 40);
-    GameObject* captions = Row(at, "Captions", true);
+    GameObject* captions = Row(&at, "Captions", true);
     RectTransform::Of(*captions).SetAnchoredPosition(kCaptions.offset);
 
     GameObject* rows = CreateUIObject("Rows", &at);
@@ -248,9 +254,6 @@ RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
     view->content = &RectTransform::Of(*content);
     view->SetScrollbar(*BuildScrollbar("Scrollbar", at, kScrollbar));
     panel->rowsContent = &RectTransform::Of(*content);
-    GameObject* row = Row(content->transform(), "RunRow", false);
-    row->SetActive(false);
-    panel->rowTemplate = row;
 
     Text* totals = BuildLabel("totals", at, kTotals, {}, kFontSize);
     totals->color = kGoldColor;
@@ -261,10 +264,6 @@ RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
     RectTransform::Of(*chart).SetAnchoredPosition(kChart.offset);
     HudImage(*chart, "panel", kChartTint);
     panel->chartArea = &RectTransform::Of(*chart);
-    GameObject* bar = CreateUIObject("Bar", &chart->transform());
-    bar->AddComponent<Image>()->raycastTarget = false;
-    bar->SetActive(false);
-    panel->barTemplate = bar;
     panel->returnedBarColor = kReturnedBar;
     panel->lostBarColor = kLostBar;
     BuildButton("closeButton", at, kClose, "close")->onClick.AddListener([panel] { panel->Hide(); });

@@ -4,7 +4,11 @@
 
 #include <fstream>
 
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "progression/RunHistory.h"
+#include "progression/RunHistoryPanel.h"
+#include "scene/MainScene.h"
 #include "tests/progression/ProgressionSceneTest.h"
 
 namespace df {
@@ -74,6 +78,41 @@ TEST_F(RunHistoryTest, AFileThatCannotBeUsedIsKeptAsideWithOneLineAndTheHistoryS
         RunHistory::AddRun({3, Ending::returned, 1, 1, 0, 10});
         EXPECT_EQ(FolderEntries().size(), 2u) << content;
     }
+}
+
+// The panel from the options' button: a row per run, newest first, a bar per run, totals.
+class RunHistoryPanelTest : public test::ProgressionSceneTest {
+protected:
+    void SetUp() override {
+        ProgressionSceneTest::SetUp();
+        scene.reset();
+        SceneManager::Register("history-panel", BuildMainScene);
+        ASSERT_TRUE(SceneManager::LoadNow("history-panel"));
+        SceneManager::Tick(kFrame);
+    }
+    void TearDown() override {
+        SceneManager::Unload();
+        ProgressionSceneTest::TearDown();
+    }
+};
+
+TEST_F(RunHistoryPanelTest, TheOptionsButtonOpensEveryRunNewestFirstWithItsBar) {
+    RunHistory::runs = {{4, Ending::lost, 300, 2, 0, 90}, {9, Ending::returned, 1400, 30, 1, 300},
+                        {6, Ending::returned, 800, 12, 1, 200}};
+    Transform* opener = SceneManager::activeScene()->Find("MainCanvas")->transform().Find("OptionPanel/runHistoryButton");
+    ASSERT_NE(opener, nullptr);
+    opener->gameObject().GetComponent<Button>()->onClick.Invoke();
+    SceneManager::Tick(kFrame);
+    RunHistoryPanel* panel = RunHistoryPanel::instance;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->shown());
+    EXPECT_EQ(panel->rowCount(), 3u);
+    EXPECT_EQ(panel->barCount(), 3u);
+    EXPECT_EQ(panel->RowTexts(0), (std::vector<std::string>{"3", "6", "返航", "800", "12", "1", "0:03:20"}));
+    EXPECT_EQ(panel->RowTexts(2)[2], "基地失守");
+    panel->Hide();
+    EXPECT_FALSE(panel->shown());
+    EXPECT_EQ(panel->rowCount(), 0u);
 }
 
 }  // namespace
