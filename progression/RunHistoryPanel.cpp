@@ -39,7 +39,7 @@ void RunHistoryPanel::Show() {
         text->text = fmt::format("{} {}    {} {}    {} {}    {} {}    {} {}", LanguageManager::GetText("endingRuns"),
                                  totals.runs, LanguageManager::GetText("endingBestWave"), totals.bestWave,
                                  LanguageManager::GetText("historyGold"), totals.gold,
-                                 LanguageManager::GetText("endingDiamondsDelivered"), totals.diamonds,
+                                 LanguageManager::GetText("historyDiamonds"), totals.diamonds,
                                  LanguageManager::GetText("endingTimePlayed"), RunHistory::FormatPlayTime(totals.seconds));
     transform().SetAsLastSibling();
     transform().SetLocalScale(1);

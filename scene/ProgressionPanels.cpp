@@ -55,8 +55,8 @@ constexpr float kLanguageButtonWidth = 176;
 constexpr UIPlace kCloseButton{{300, 390}, {80, 56}};
 // A slider row: its label, the slider, the value it is at; the row's tip opens above it.
 constexpr float kSliderLabelWidth = 230, kSliderWidth = 270, kSliderValueWidth = 80;
-constexpr Vec2 kSliderTipSize{600, 110};
-constexpr float kSliderTipAbove = 90;
+constexpr Vec2 kSliderTipSize{520, 120};
+constexpr float kSliderTipX = kOptionsPanel.size.x / 2 + 12 + kSliderTipSize.x / 2;  // beside the panel, hiding none of its rows
 
 // The confirmation dialog.
 constexpr UIPlace kEmptyDataDialog{{0, 0}, {640, 320}};
@@ -102,7 +102,7 @@ Slider* BindSlider(Transform& panel, int row, std::string_view textKey, float lo
     shown->slider = slider;
     shown->label = value;
     shown->format = std::move(format);
-    BuildHoverTip(*area, panel, {{place.offset.x, place.offset.y + kSliderTipAbove}, kSliderTipSize},
+    BuildHoverTip(*area, panel, {{kSliderTipX, place.offset.y}, kSliderTipSize},
                   std::string(textKey) + "Tip");
     return slider;
 }
@@ -236,7 +236,7 @@ RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
         bar->AddComponent<Image>()->raycastTarget = false;
         return bar;
     });
-    GameObject* object = BuildPanel("RunHistoryPanel", canvas, kPanel, kPanelColor);
+    GameObject* object = BuildPanel("RunHistoryPanel", canvas, kPanel, Color::white());
     object->GetComponent<Image>()->raycastTarget = true;
     Transform& at = object->transform();
     auto* panel = object->AddComponent<RunHistoryPanel>();
@@ -268,9 +268,15 @@ RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
     panel->lostBarColor = kLostBar;
     BuildButton("closeButton", at, kClose, "close")->onClick.AddListener([panel] { panel->Hide(); });
 
+    // It takes the options' place while it is open.
     if (Transform* opener = canvas.Find("OptionPanel/" + std::string(kRunHistoryButtonName)))
-        if (auto* button = opener->gameObject().GetComponent<Button>())
-            button->onClick.AddListener([panel] { panel->Show(); });
+        if (auto* button = opener->gameObject().GetComponent<Button>()) {
+            OptionPanel* options = canvas.gameObject().GetComponentInChildren<OptionPanel>(true);
+            button->onClick.AddListener([panel, options] {
+                if (options) options->optionCloseButtonClick();
+                panel->Show();
+            });
+        }
     return panel;
 }
 

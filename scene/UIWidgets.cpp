@@ -139,7 +139,7 @@ InputField* BuildInputField(std::string name, Transform& parent, UIPlace place) 
 
 GameObject* BuildHoverTip(GameObject& element, Transform& parent, UIPlace place, std::string_view textKey) {
     GameObject* tip = Place(element.name + "Tip", parent, place);
-    AddArt(*tip, kPanelArt, kTipTint);
+    AddArt(*tip, kPanelArt, kTipTint)->raycastTarget = false;  // never in the way of the pointer
     Text* label = BuildLabel(element.name + "TipText", tip->transform(), {{0, 0}, place.size - Vec2{kTipPadding, kTipPadding}},
                              textKey, kTipFontSize);
     label->color = kLabelColor;

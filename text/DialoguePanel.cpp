@@ -37,7 +37,11 @@ void DialoguePanel::Awake() {
 void DialoguePanel::Update() {
     if (thisDialogueState != DialogueState::talking) return;
     const bool clicked = Input::GetMouseButtonDown(0) && Time::stepCount != startStep_;
-    if (clicked || Time::time() - lineShownAt_ >= kLineHoldSeconds) NextLineOrOver();
+    if (clicked || lineHeldSeconds_ >= kLineHoldSeconds) NextLineOrOver();
+}
+
+void DialoguePanel::FrameUpdate() {
+    if (thisDialogueState == DialogueState::talking && Time::timeScale > 0) lineHeldSeconds_ += Time::unscaledDeltaTime;
 }
 
 void DialoguePanel::NextLineOrOver() {
@@ -92,7 +96,7 @@ void DialoguePanel::TalkBegin() {
 void DialoguePanel::DialogueContinue() {
     if (dialogueIndex < 0 || dialogueIndex >= int32_t(currentDialogues.size())) return;
     const dialogue& line = currentDialogues[size_t(dialogueIndex)];
-    lineShownAt_ = Time::time();
+    lineHeldSeconds_ = 0;
     CharacterTalk(line.characterName, LocalisedLine(line.content));
     ++dialogueIndex;
 }

@@ -1,6 +1,6 @@
 // The dialogue player: plays one scripted variant of a conversation in the speech bubbles of the
 // assistant and the commander, a line per click, and runs the conversation's end action. A line
-// nobody clicks moves on by itself after a while of game time, and the end of a round closes a
+// nobody clicks moves on by itself after a while, and the end of a round closes a
 // conversation still running, so no line hangs over later waves.
 #pragma once
 #include <cstdint>
@@ -33,11 +33,13 @@ public:
     // Bubble animations, on real time so they play while paused.
     static constexpr float kTypeSeconds = 1;
     static constexpr float kBubbleSeconds = 0.1f;
-    // Game seconds a line stays up without a click before the next one comes (a pause holds it).
+    // Real seconds a line stays up without a click before the next one comes, at any game speed;
+    // a pause holds it.
     static constexpr float kLineHoldSeconds = 12;
 
     void Awake() override;
     void Update() override;
+    void FrameUpdate() override;  // the hold of the line on screen, on real time
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
@@ -64,7 +66,7 @@ private:
 
     Coroutine assistantHide_, commanderHide_;
     int64_t startStep_ = -1;  // the click that starts a conversation does not also advance it
-    float lineShownAt_ = 0;   // game time of the line on screen
+    float lineHeldSeconds_ = 0;  // real time the line on screen has been up, pauses left out
     bool inRound_ = false;    // begun while a round was played
 };
 

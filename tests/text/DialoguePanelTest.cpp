@@ -251,12 +251,14 @@ TEST_F(DialoguePanelTest, TheRelicConversationEndingAfterTheShipLeftOpensNothing
     EXPECT_EQ(ChildChoices(), 0);
 }
 
-// Nobody clicks: each line moves on after its hold time of game time, and a pause holds it.
+// Nobody clicks: each line moves on after its hold time of real time, at any game speed, and a pause
+// holds it.
 TEST_F(DialoguePanelTest, ALineNobodyClicksMovesOnByItselfButNotWhilePaused) {
     panel->StartDialoguesWithString("safeBack");
     const size_t lines = panel->currentDialogues.size();
+    Time::timeScale = 4;
     Seconds(DialoguePanel::kLineHoldSeconds - 1);
-    EXPECT_EQ(panel->dialogueIndex, 1) << "still the first line";
+    EXPECT_EQ(panel->dialogueIndex, 1) << "still the first line at x4";
     Time::timeScale = 0;
     Seconds(30);
     EXPECT_EQ(panel->dialogueIndex, 1) << "paused";
