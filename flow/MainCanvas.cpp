@@ -1,6 +1,7 @@
 #include "flow/MainCanvas.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
@@ -8,6 +9,7 @@
 #include "flow/OptionPanel.h"
 #include "flow/RunRecorder.h"
 #include "flow/SpaceRoot.h"
+#include "relics/RelicBootyPanel.h"
 #include "text/DialoguePanel.h"
 #include "waves/SettleMentPanel.h"
 
@@ -45,6 +47,8 @@ void MainCanvas::GameRoundEnd() {
     SetActive(weaponDamageSliderManager, false);
     if (GameSpeedManager::instance) GameSpeedManager::instance->HideSpeedChanger();
     if (DialoguePanel::instance) DialoguePanel::instance->CloseForRoundEnd();
+    // A relic choice still open is of no use once the round is over (relics go at docking).
+    for (RelicBootyPanel* choice : scene().FindObjectsOfType<RelicBootyPanel>()) Destroy(&choice->gameObject());
 }
 
 void MainCanvas::ShipLunchButtonClick() {

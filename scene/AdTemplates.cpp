@@ -15,7 +15,7 @@ namespace df {
 namespace {
 
 constexpr int kAdCanvasOrder = 100;  // over every panel, like the ad it stands for
-// A small corner label, out of the way of the panels.
+// A small corner label, out of the way of the panels; only a build with a real ad SDK shows it.
 constexpr UIPlace kAdChancePlace{{-900, -515}, {100, 40}};
 constexpr int kAdChanceFontSize = 20;
 
@@ -28,6 +28,8 @@ void RegisterAdCanvasTemplate() {
         ads->AddComponent<DesktopAdService>();  // before the canvas, which looks for it when created
         auto* canvas = ads->AddComponent<ADCanvas>();
         canvas->adChanceText = BuildLabel("AdChanceText", ads->transform(), kAdChancePlace, "", kAdChanceFontSize);
+        // The chance is the ad SDK's figure; with no real ads a lone "0" in the corner means nothing.
+        canvas->adChanceText->gameObject().SetActive(false);
         return ads;
     });
 }

@@ -109,6 +109,7 @@ TEST(ADCanvasTemplate, CarriesTheDesktopServiceAndTheChanceLabel) {
     canvas->ShowFullScreenAD();
     EXPECT_TRUE(LogBuffer::Contains("ad: show full-screen video")) << "the desktop build logs each request";
     EXPECT_EQ(canvas->adChanceText->text, "0");
+    EXPECT_FALSE(canvas->adChanceText->gameObject().activeInHierarchy()) << "no stray \"0\" on screen after a refresh";
     for (const auto& line : LogBuffer::Lines()) EXPECT_NE(line.level, LogLevel::warning) << line.text;
 }
 

@@ -182,6 +182,15 @@ TEST_F(RelicBootyPanelTest, TheRefreshDealsAgainOnceAndShowsAnAd) {
     EXPECT_EQ(scene->FindObjectsOfType<RelicBootyContainer>().size(), 3u) << "the first deal is gone";
 }
 
+// The base falls or the ship leaves while the cards are up: the choice closes with the round.
+TEST_F(RelicBootyPanelTest, TheEndOfTheRoundClosesAnOpenChoice) {
+    ASSERT_NE(OpenAndDeal(), nullptr);
+    MainCanvas::instance->GameRoundEnd();
+    Frames(1);
+    EXPECT_TRUE(scene->FindObjectsOfType<RelicBootyPanel>().empty());
+    EXPECT_TRUE(scene->FindObjectsOfType<RelicBootyContainer>().empty());
+}
+
 TEST_F(RelicBootyPanelTest, ARefreshBeforeTheFirstDealJustDeals) {
     RelicBootyPanel* panel = Open();
     Frames(1);
