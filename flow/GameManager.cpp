@@ -57,7 +57,7 @@ void GameManager::OnDestroy() {
 
 void GameManager::GameRoundBegin() {
     thisGameState = GameState::playing;
-    roundBeganAt = Time::time();
+    roundBeganAt = Time::unscaledTime();
     if (MonsterManager::instance) MonsterManager::instance->ResetData();
     if (updateManager) updateManager->BecomeTemporaryUpgrade();
 }

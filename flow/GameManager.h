@@ -18,7 +18,7 @@ public:
     static inline GameManager* instance = nullptr;
     UpdateManager* updateManager = nullptr;  // set in the scene
     GameState thisGameState = GameState::playing;  // its start value is a scene setting
-    std::optional<float> roundBeganAt;  // game time of the landing; none once the run is in the history
+    std::optional<float> roundBeganAt;  // real time of the landing; none once the run is in the history
 
     static constexpr std::string_view kAdCanvasTemplate = "Prefab/UI/ADCanvas";
 

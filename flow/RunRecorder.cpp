@@ -28,7 +28,7 @@ RunRecord FinishedRun(RunRecord::Ending ending, float roundSeconds) {
 void RoundEnded(RunRecord::Ending ending) {
     GameManager* game = GameManager::instance;
     if (!game || !game->roundBeganAt) return;
-    RunHistory::AddRun(FinishedRun(ending, Time::time() - *game->roundBeganAt));
+    RunHistory::AddRun(FinishedRun(ending, Time::unscaledTime() - *game->roundBeganAt));
     game->roundBeganAt.reset();
 }
 

@@ -18,7 +18,7 @@ struct RunRecord {
     int32_t gold = 0;      // from kills and mines
     int32_t diamonds = 0;  // brought home: carried at the end, after any loss
     int32_t relics = 0;
-    float seconds = 0;  // game time from landing to the end
+    float seconds = 0;  // real time from landing to the end, at whatever game speed
     bool operator==(const RunRecord&) const = default;
 };
 

@@ -132,6 +132,7 @@ GameObject* BuildRow() {
         RectTransform::Of(*icon).SetAnchoredPosition({kFirstIconX, 0});
         icon->SetActive(false);
         container->monsterIconTemplate = icon->GetComponent<Image>();
+        container->monsterIconsWidth = kMonstersColumn.width;
     }
     return row;
 }
@@ -198,7 +199,7 @@ SettleMentPanel* BuildReport(Transform& canvas) {
     }
     GameObject* loss = HudChild("LossLine", at, kCentre, kLossOffset, kLossSize);
     panel->lossText = HudLabel("Text", loss->transform(), kLossFontSize, TextAnchor::MiddleCenter, kLostColor);
-    loss->SetActive(false);
+    panel->lossText->gameObject().SetActive(false);
     BuildButton("closeButton", at, {kReportCloseButton, kWideButtonSize}, "close")
             ->onClick.AddListener([panel] { panel->CloseButton(); });
     return panel;

@@ -197,7 +197,8 @@ constexpr UIPlace kCaptions{{-15, 320}, {1160, 48}};
 constexpr UIPlace kRows{{-15, 95}, {1160, 400}};
 constexpr UIPlace kScrollbar{{590, 95}, {16, 400}};
 constexpr UIPlace kTotals{{0, -150}, {1200, 48}};
-constexpr UIPlace kChart{{0, -275}, {1160, 150}};
+constexpr UIPlace kChart{{0, -290}, {1160, 140}};
+constexpr UIPlace kChartCaption{{0, -200}, {1160, 36}};
 constexpr UIPlace kClose{{560, 390}, {80, 56}};
 constexpr float kRowHeight = 42;
 constexpr int kFontSize = 26;
@@ -259,6 +260,7 @@ RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
     totals->color = kGoldColor;
     FitFixedText(*totals);
     panel->totalsText = totals;
+    BuildLabel("chartCaption", at, kChartCaption, "historyChart", 22)->color = kCaptionColor;
     GameObject* chart = CreateUIObject("Chart", &at);
     RectTransform::Of(*chart).SetSizeDelta(kChart.size);
     RectTransform::Of(*chart).SetAnchoredPosition(kChart.offset);

@@ -29,11 +29,15 @@ void WaveDataSettleMentContainer::UpdateMonsterSpriters() {
     GameObject& icon = monsterIconTemplate->gameObject();
     icon.SetActive(true);
     const Vec2 start = RectTransform::Of(icon).anchoredPosition();
-    for (size_t i = 0; i < monsterSpriteList.size(); ++i) {
+    const size_t n = monsterSpriteList.size();
+    float step = kIconStep;
+    if (monsterIconsWidth > kIconStep && n > 1 && float(n) * kIconStep > monsterIconsWidth)
+        step = (monsterIconsWidth - kIconStep) / float(n - 1);
+    for (size_t i = 0; i < n; ++i) {
         GameObject* copy = Instantiate(&icon, icon.transform().parent());
         if (!copy) break;
         if (auto* image = copy->GetComponent<Image>()) image->sprite = monsterSpriteList[i];
-        RectTransform::Of(*copy).SetAnchoredPosition(start + Vec2{kIconStep * float(i), 0});
+        RectTransform::Of(*copy).SetAnchoredPosition(start + Vec2{step * float(i), 0});
     }
     icon.SetActive(false);
 }

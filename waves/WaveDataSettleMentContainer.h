@@ -22,6 +22,7 @@ public:
     int32_t waveIndex = 0;
     // Set in the row's template; the icon template is itself copied from a template.
     Image* monsterIconTemplate = nullptr;
+    float monsterIconsWidth = 0;  // the icons' column: a big wave's icons close up to stay inside it
     Text* diamondFromMineCountText = nullptr;
     Text* goldFromMindCountText = nullptr;
     Text* goldFromMonsterCountText = nullptr;

@@ -48,7 +48,7 @@ nlohmann::json WavesSection() {
     if (const SettleMentPanel* report = SettleMentPanel::instance) {
         const SettlementTotals totals = report->totals();
         const bool totalsShown = report->totalsRow && report->totalsRow->gameObject().activeSelf();
-        const bool lossShown = report->lossText && report->lossText->gameObject().activeSelf();
+        const bool lossShown = report->lossText && report->lossText->gameObject().activeInHierarchy();
         waves["report"] = {{"shown", report->transform().localScale().x > 0},
                            {"title", report->titleText ? report->titleText->text : std::string()},
                            {"rows", report->containers.size()},

@@ -16,6 +16,7 @@
 #include "flow/GameOverPanel.h"
 #include "scene/HudObjects.h"
 #include "tests/flow/HudFixture.h"
+#include "waves/Base.h"
 #include "waves/MonsterLevel.h"
 #include "waves/MonsterManager.h"
 #include "waves/SettleMentPanel.h"
@@ -204,6 +205,34 @@ TEST_F(SettleMentPanelTest, TheTitleIsInTheChosenLanguage) {
         LanguageManager::currentLanguage = language;
         EXPECT_EQ(SettleMentPanel::TitleOf(3), title) << language;
     }
+}
+
+// A wave of sixty monsters keeps its icons inside the monsters column instead of running over the
+// gold columns: they close up, first and last where a short row would put them.
+TEST_F(SettleMentPanelTest, ABigWavesIconsCloseUpInsideTheirColumn) {
+    Report({Record(1, 1, 1, Level({{"Monsters/testA", 60}})), Record(0, 0, 0)});
+    ASSERT_EQ(panel->containers.size(), 1u);
+    const auto& row = *panel->containers[0];
+    const auto icons = ShownIcons(row);
+    ASSERT_EQ(icons.size(), 60u);
+    const float first = X(*icons.front()) - X(*row.monsterIconTemplate);
+    const float last = X(*icons.back()) - X(*row.monsterIconTemplate);
+    EXPECT_FLOAT_EQ(first, 0);
+    EXPECT_LE(last + WaveDataSettleMentContainer::kIconStep, row.monsterIconsWidth + 0.01f);
+    EXPECT_GT(last, row.monsterIconsWidth / 2) << "spread over the column";
+}
+
+// After a lost base the loss line is on screen with what was kept and lost.
+TEST_F(SettleMentPanelTest, ALostBaseShowsWhatTheLossCost) {
+    auto* base = Make<Base>("Base");
+    base->lastDeath = Base::DeathRecord{50, 21, 10, 10};
+    Report({Record(1, 0, 0), Record(2, 0, 0)});
+    EXPECT_TRUE(panel->lossText->gameObject().activeInHierarchy());
+    EXPECT_EQ(panel->lossText->text, "Diamonds kept: 10    lost: 11");
+    panel->CloseButton();
+    game->thisGameState = GameState::inSpace;
+    Report({Record(1, 0, 0), Record(2, 0, 0)});
+    EXPECT_FALSE(panel->lossText->gameObject().activeInHierarchy()) << "a return loses nothing";
 }
 
 TEST_F(SettleMentPanelTest, GroupsOfThreeAndTwoShowFiveIconsTwentyApartInOrder) {
