@@ -1,6 +1,7 @@
 // Files of ours beside the three record files (the run history, the window), kept as JSON and
 // written the same crash-safe way. A file that is there but cannot be used is moved aside with one
-// log line and read as missing; a failed write logs and keeps the previous file.
+// log line and read as missing; one that cannot be read now (permissions) is left as it is and
+// not written over. A failed write logs and keeps the previous file.
 #pragma once
 #include <functional>
 #include <string_view>

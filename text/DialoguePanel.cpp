@@ -36,12 +36,10 @@ void DialoguePanel::Awake() {
 
 void DialoguePanel::Update() {
     if (thisDialogueState != DialogueState::talking) return;
+    // Real time of each step, so the hold ends on the same tick at every frame rate.
+    if (Time::timeScale > 0) lineHeldSeconds_ += Time::unscaledDeltaTime;
     const bool clicked = Input::GetMouseButtonDown(0) && Time::stepCount != startStep_;
     if (clicked || lineHeldSeconds_ >= kLineHoldSeconds) NextLineOrOver();
-}
-
-void DialoguePanel::FrameUpdate() {
-    if (thisDialogueState == DialogueState::talking && Time::timeScale > 0) lineHeldSeconds_ += Time::unscaledDeltaTime;
 }
 
 void DialoguePanel::NextLineOrOver() {

@@ -39,7 +39,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void FrameUpdate() override;  // the hold of the line on screen, on real time
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
