@@ -13,18 +13,17 @@
 #include "relics/RelicDataSO.h"
 #include "scene/MainScene.h"
 #include "tests/backend/RealFont.h"
-#include "tests/progression/ProgressionSceneTest.h"
+#include "tests/flow/MainSceneFixture.h"
 #include "text/LanguageManager.h"
 #include "text/TextLoader.h"
 
 namespace df {
 namespace {
 
-class MainSceneTextFitTest : public test::ProgressionSceneTest {
+class MainSceneTextFitTest : public test::MainSceneFixture {
 protected:
     void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
+        MainSceneFixture::SetUp();
         font = std::make_unique<test::RealFont>();
         ASSERT_TRUE(font->installed());
         SceneManager::Register("text-fit", BuildMainScene);
@@ -34,7 +33,7 @@ protected:
     void TearDown() override {
         SceneManager::Unload();  // the scene goes before the font it drew with
         font.reset();
-        ProgressionSceneTest::TearDown();
+        MainSceneFixture::TearDown();
     }
 
     static Scene& Active() { return *SceneManager::activeScene(); }

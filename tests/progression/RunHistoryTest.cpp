@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "progression/RunHistory.h"
 #include "progression/RunHistoryPanel.h"
-#include "scene/MainScene.h"
+#include "tests/flow/MainSceneFixture.h"
 #include "tests/progression/ProgressionSceneTest.h"
 
 namespace df {
@@ -81,18 +81,13 @@ TEST_F(RunHistoryTest, AFileThatCannotBeUsedIsKeptAsideWithOneLineAndTheHistoryS
 }
 
 // The panel from the options' button: a row per run, newest first, a bar per run, totals.
-class RunHistoryPanelTest : public test::ProgressionSceneTest {
+class RunHistoryPanelTest : public test::MainSceneFixture {
 protected:
     void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
+        MainSceneFixture::SetUp();
         SceneManager::Register("history-panel", BuildMainScene);
         ASSERT_TRUE(SceneManager::LoadNow("history-panel"));
         SceneManager::Tick(kFrame);
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        ProgressionSceneTest::TearDown();
     }
 };
 
