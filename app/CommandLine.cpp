@@ -38,9 +38,19 @@ constexpr int kMaxCount = 1'000'000;
 constexpr float kMaxSeconds = 1e6f;
 constexpr double kMaxGameHours = 1e5;
 
-void AddSimCommand(CLI::App& app, SimOptions& sim) {
+// Options of the main line that a simulation uses too; "sim" takes them as its own, so its help lists them.
+void AddRunOptions(CLI::App& app, CommandLine& options) {
+    AddNumber(app, "--frame-step", options.frameStep, 0.001f, 0.333f, "Headless and sim: real seconds per frame");
+    AddNumber(app, "--seed", options.seed, uint64_t(0), std::numeric_limits<uint64_t>::max(),
+              "Seed of the random generator, for runs that replay exactly");
+    app.add_option("--data-dir", options.dataDir, "Folder for save files (default: the XDG data folder)");
+    app.add_option("--assets", options.assets, "Folder of the game's assets");
+    app.add_option("--platform", options.platform, "Framing and hint wording")->check(CLI::IsMember({"desktop", "android"}));
+}
+
+CLI::App* AddSimCommand(CLI::App& app, CommandLine& options) {
     CLI::App* command = app.add_subcommand("sim", "Play the main scene headless with a bot and report every run");
-    command->fallthrough();  // --seed, --data-dir and --frame-step may follow "sim"
+    SimOptions& sim = options.sim;
     command->add_option("--policy", sim.policy, "How the bot spends")->check(CLI::IsMember({"greedy", "planner"}));
     command->add_option("--until", sim.until, "Stop at the purchase of setSail, after --runs runs, or at --max-hours")
             ->check(CLI::IsMember({"setSail", "runs", "time"}));
@@ -54,6 +64,8 @@ void AddSimCommand(CLI::App& app, SimOptions& sim) {
               "Launch back after this many waves (0: never)");
     command->add_option("--out", sim.out, "Folder for runs.csv, purchases.csv, summary.txt and chart.png");
     command->add_option("--skip", sim.skip, "Stat keys the bot never buys, e.g. miningIgnoreMonster");
+    AddRunOptions(*command, options);
+    return command;
 }
 
 }  // namespace
@@ -64,19 +76,14 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     app.set_version_flag("--version", VersionText());
     app.add_flag("--headless", options.headless, "Run without a window or sound, as fast as the machine allows");
     AddNumber(app, "--seconds", options.seconds, 0.001f, kMaxSeconds, "Headless: real seconds of game to run");
-    AddNumber(app, "--frame-step", options.frameStep, 0.001f, 0.333f, "Headless: seconds per frame");
     app.add_option("--script", options.script, "Headless: input script to play");
     app.add_option("--dump-state", options.dumpState, "Headless: write a JSON summary of the game state at the end");
     app.add_option("--screenshot", options.screenshot, "Render offscreen and write a PNG after --frames frames");
     AddNumber(app, "--frames", options.frames, 1, kMaxCount, "Frames to run before the screenshot");
-    AddNumber(app, "--seed", options.seed, uint64_t(0), std::numeric_limits<uint64_t>::max(),
-              "Seed of the random generator, for runs that replay exactly");
-    app.add_option("--data-dir", options.dataDir, "Folder for save files (default: the XDG data folder)");
-    app.add_option("--assets", options.assets, "Folder of the game's assets");
-    app.add_option("--platform", options.platform, "Framing and hint wording")->check(CLI::IsMember({"desktop", "android"}));
+    AddRunOptions(app, options);
     app.add_option("--scene", options.scene, "Scene to play (main, demo, or a test scene)");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
-    AddSimCommand(app, options.sim);
+    const CLI::App* sim = AddSimCommand(app, options);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -89,7 +96,7 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
         exitCode = 2;
         return std::nullopt;
     }
-    options.seedGiven = app.count("--seed") > 0;
+    options.seedGiven = app.count("--seed") + sim->count("--seed") > 0;
     options.simulate = app.got_subcommand("sim");
     if (options.simulate && !options.seedGiven) {
         options.seed = 1;  // a simulation replays by default

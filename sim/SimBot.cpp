@@ -85,15 +85,6 @@ SimBot::SimBot(const SimOptions& options, std::unique_ptr<SimPolicy> policy)
 void SimBot::Step(Scene& scene) {
     if (Time::paused()) pausedSeconds_ += Time::unscaledDeltaTime;
     Observe();
-    if (getenv("SIMDBG") && GameNow() > 900 && GameNow() < 908 && ChildShip::instance && SpaceRoot::instance) {
-        GameObject* go = SpaceRoot::instance->shipGoButton;
-        fprintf(stderr, "st %.2f ship %d go %.3f act %d gm %d ts %.2f rep %d\n", GameNow(), int(ChildShip::instance->thisShipState),
-                go ? go->transform().localScale().x : -1.f, go ? int(go->activeInHierarchy()) : -1,
-                int(GameManager::instance->thisGameState), Time::timeScale,
-                SettleMentPanel::instance ? int(Shown(&SettleMentPanel::instance->gameObject())) : -1);
-        fprintf(stderr, "   lunch %d scale %.3f life %.3f pace %.3f next %.3f\n", LunchButton::instance ? int(LunchButton::instance->scaling) : -1,
-                LunchButton::instance ? LunchButton::instance->transform().localScale().x : -1.f, Base::instance ? Base::instance->lifeCurrent : -1.f, PaceNow(), nextActionAt_);
-    }
     Act(scene);
 }
 
@@ -108,7 +99,6 @@ void SimBot::Act(Scene& scene) {
                        (GameManager::instance->thisGameState == GameManager::GameState::inSpace ? ActInSpace(scene)
                                                                                                 : ActInRound(scene));
     if (acted) nextActionAt_ = PaceNow() + kActionPause;
-    if (acted && getenv("SIMDBG")) fprintf(stderr, "act %.2f %lld\n", GameNow(), (long long)Time::stepCount);
 }
 
 // Dialogues, relic cards and the end-of-round panels come before anything else, as for a player.
@@ -227,7 +217,6 @@ bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {
         stuckTries_ = 0;
     }
     nextActionAt_ = PaceNow() + kActionPause / 4;  // look again shortly
-    if (getenv("SIMDBG")) fprintf(stderr, "fail %.2f %s\n", GameNow(), node.updateValueName().c_str());
     return false;
 }
 
@@ -253,10 +242,11 @@ void SimBot::SettlePending() {
     if (!pending_.node) return;
     ContainerBase& node = *pending_.node;
     const bool bought = node.levelCurrent() > pending_.level || UnlockState(node) != pending_.unlocked;
+    if (bought)
+        purchases_.push_back({runs_.empty() ? 0 : runs_.back().run, node.updateValueName(), std::max(node.levelCurrent(), 1),
+                              pending_.price, pending_.permanent, GameNow()});
     if (bought && !runs_.empty()) {
         SimRunRecord& run = runs_.back();
-        purchases_.push_back({run.run, node.updateValueName(), std::max(node.levelCurrent(), 1), pending_.price,
-                              pending_.permanent, GameNow()});
         if (pending_.permanent) {
             ++run.upgradesWithDiamonds;
         } else {
@@ -268,7 +258,6 @@ void SimBot::SettlePending() {
         setSail_ = true;
         setSailSeconds_ = GameNow();
     }
-    if (getenv("SIMDBG")) fprintf(stderr, "settle %.2f %d\n", GameNow(), int(bought));
     pending_ = {};
 }
 
@@ -306,8 +295,11 @@ void SimBot::Observe() {
     if (StarsRoot::instance && (StarsRoot::instance->thisStarState == StarsRoot::starsState::setSail ||
                                 StarsRoot::instance->thisStarState == StarsRoot::starsState::sailAway) &&
         !setSail_) {
-        setSail_ = true;
-        setSailSeconds_ = GameNow();
+        SettlePending();  // the purchase that set sail, before the simulation stops
+        if (!setSail_) {
+            setSail_ = true;
+            setSailSeconds_ = GameNow();
+        }
     }
     if (!inRun_) {
         if (ship.thisShipState == ChildShip::ShipState::toPlant) Launch();

@@ -15,7 +15,7 @@ struct SimRunRecord {
     int diamondsMined = 0;     // by the diamond robots
     int diamondsDelivered = 0; // into the mothership's store when the ship docked
     int upgradesWithGold = 0;
-    int upgradesWithDiamonds = 0;  // bought on the mothership before this run's launch
+    int upgradesWithDiamonds = 0;  // bought on the mothership after this run docked
     std::vector<std::string> relics;
     std::string end;           // "launchBack", "baseDestroyed" or "budget"
     double startSeconds = 0;   // game time at x1 since the simulation began, at the launch
@@ -24,7 +24,7 @@ struct SimRunRecord {
 
 // One upgrade bought, in the order of purchase.
 struct SimPurchase {
-    int run = 0;          // the run it was bought in, or after (with diamonds)
+    int run = 0;          // the run it was bought in, or after (with diamonds); 0 before the first launch
     std::string key;
     int level = 0;        // the level it reached
     int price = 0;
