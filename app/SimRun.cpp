@@ -90,8 +90,8 @@ int RunSim(const CommandLine& options) {
     bot.EndOpenRun("budget");
 
     SimResult result;
-    result.policy = sim.policy;
     result.seed = options.seed;
+    result.options = sim;
     result.runs = bot.runs();
     result.purchases = bot.purchases();
     result.setSail = bot.setSail();

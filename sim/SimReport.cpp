@@ -54,7 +54,7 @@ std::string Summary(const SimResult& result) {
         destroyed += r.end == "baseDestroyed";
     }
     std::string out = fmt::format("policy {}, seed {}: {} runs, best wave {}, {} bases destroyed, {} diamonds delivered\n",
-                                  result.policy, result.seed, result.runs.size(), waves, destroyed,
+                                  result.options.policy, result.seed, result.runs.size(), waves, destroyed,
                                   result.diamondsInventory);
     if (!result.runs.empty())
         out += fmt::format("first run: wave {}, {} diamonds\n", result.runs.front().wavesReached,
@@ -75,7 +75,7 @@ bool Write(const std::string& folder, const SimResult& result) {
     bool ok = WriteText(dir / "runs.csv", Csv(result));
     ok = WriteText(dir / "purchases.csv", PurchasesCsv(result)) && ok;
     ok = WriteText(dir / "summary.txt", Summary(result)) && ok;
-    return PngWriter::Write((dir / "chart.png").string(), DrawSimChart(result.runs)) && ok;
+    return PngWriter::Write((dir / "chart.png").string(), DrawSimChart(result)) && ok;
 }
 
 }  // namespace df::SimReport

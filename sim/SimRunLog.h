@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/SimOptions.h"
+
 namespace df {
 
 struct SimRunRecord {
@@ -33,7 +35,7 @@ struct SimPurchase {
 };
 
 struct SimResult {
-    std::string policy;
+    SimOptions options;  // the policy, the options it played with
     uint64_t seed = 0;
     std::vector<SimRunRecord> runs;
     std::vector<SimPurchase> purchases;

@@ -1,4 +1,4 @@
-// The chart's PNG file: a valid signature and chunks, and every pixel stored as given.
+// The chart's PNG file: a valid signature and chunks, and every pixel stored as given; what the chart shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,16 +77,78 @@ TEST(PngWriter, SplitsLargePicturesIntoSeveralBlocks) {
     EXPECT_EQ(data[1], 0x4f);
 }
 
-TEST(SimChart, DrawsABarPerRunEvenWithNoRuns) {
-    EXPECT_GT(df::DrawSimChart({}).width, 0);
-    std::vector<df::SimRunRecord> runs(3);
-    for (int i = 0; i < 3; ++i) {
-        runs[size_t(i)].diamondsDelivered = 10 * i;
-        runs[size_t(i)].wavesReached = 5 + i;
+uint32_t Pixel(const RgbImage& image, int x, int y) {
+    const size_t at = (size_t(y) * size_t(image.width) + size_t(x)) * 3;
+    return uint32_t(image.pixels[at]) << 16 | uint32_t(image.pixels[at + 1]) << 8 | image.pixels[at + 2];
+}
+
+// The tallest run of `rgb` pixels in any one column: a bar's height.
+int TallestBar(const RgbImage& image, uint32_t rgb) {
+    int tallest = 0;
+    for (int x = 0; x < image.width; ++x) {
+        int run = 0;
+        for (int y = 0; y < image.height; ++y) {
+            run = Pixel(image, x, y) == rgb ? run + 1 : 0;
+            tallest = std::max(tallest, run);
+        }
     }
-    const RgbImage chart = df::DrawSimChart(runs);
-    const RgbImage empty = df::DrawSimChart({});
-    EXPECT_NE(chart.pixels, empty.pixels) << "the bars show";
+    return tallest;
+}
+
+bool Shows(const RgbImage& image, uint32_t rgb) { return TallestBar(image, rgb) > 0; }
+
+// Two runs of ten minutes each, one after the other.
+df::SimResult TwoRuns(int diamondsA, int diamondsB, int wavesA, int wavesB) {
+    df::SimResult result;
+    result.runs.resize(2);
+    for (int i = 0; i < 2; ++i) {
+        df::SimRunRecord& run = result.runs[size_t(i)];
+        run.run = i + 1;
+        run.startSeconds = 600.0 * i;
+        run.gameSeconds = 600;
+        run.diamondsDelivered = i == 0 ? diamondsA : diamondsB;
+        run.wavesReached = i == 0 ? wavesA : wavesB;
+    }
+    return result;
+}
+
+TEST(SimChart, DrawsAnEmptySimulation) {
+    const RgbImage chart = df::DrawSimChart({});
+    EXPECT_GT(chart.width, 0);
+    EXPECT_FALSE(Shows(chart, df::SimChartColor::setSail));
+}
+
+TEST(SimChart, DiamondsOnALogScaleKeepSmallRunsVisible) {
+    const RgbImage chart = df::DrawSimChart(TwoRuns(10, 10000, 5, 5));
+    const int big = TallestBar(chart, df::SimChartColor::diamonds);
+    int small = 0;  // the first run's bar, in the left half
+    for (int y = 0; y < chart.height; ++y) small += Pixel(chart, chart.width / 4, y) == df::SimChartColor::diamonds;
+    EXPECT_GT(small, 0);
+    EXPECT_LT(small, big);
+    // On a linear scale the run of 10 would be a thousandth of the run of 10000.
+    EXPECT_GT(small * 5, big) << "the small run's bar is more than a fifth of the big one's";
+}
+
+TEST(SimChart, TheWaveAxisEndsAtTheBestWave) {
+    const int best20 = TallestBar(df::DrawSimChart(TwoRuns(1, 1, 10, 20)), df::SimChartColor::waves);
+    const int best40 = TallestBar(df::DrawSimChart(TwoRuns(1, 1, 10, 40)), df::SimChartColor::waves);
+    EXPECT_GT(best20, 0);
+    EXPECT_EQ(best20, best40) << "the best run fills the panel whatever its wave";
+    df::SimResult lost = TwoRuns(1, 1, 10, 20);
+    lost.runs[1].end = "baseDestroyed";
+    EXPECT_EQ(TallestBar(df::DrawSimChart(lost), df::SimChartColor::lost), best20);
+}
+
+TEST(SimChart, MarksTheLastTreePurchaseAndSetSail) {
+    df::SimResult result = TwoRuns(10, 20, 5, 6);
+    EXPECT_FALSE(Shows(df::DrawSimChart(result), df::SimChartColor::lastBuy));
+    result.purchases = {{1, "gunDamage", 1, 2, true, 700}, {2, "gunSpeed", 3, 5, false, 900}};
+    EXPECT_TRUE(Shows(df::DrawSimChart(result), df::SimChartColor::lastBuy));
+    EXPECT_FALSE(Shows(df::DrawSimChart(result), df::SimChartColor::setSail));
+    result.purchases.push_back({2, "baseSetSail", 1, 10000, true, 1200});
+    result.setSail = true;
+    result.setSailSeconds = 1200;
+    EXPECT_TRUE(Shows(df::DrawSimChart(result), df::SimChartColor::setSail));
 }
 
 }  // namespace
