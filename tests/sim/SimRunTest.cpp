@@ -8,13 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/platform/Application.h"
+#include "progression/DataManager.h"
+#include "progression/SaveSystem.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 struct SimOutput {
     int exitCode = -1;
-    std::string csv, summary, log;
+    std::string csv, purchases, summary, log;
     bool chart = false;
 };
 
@@ -25,25 +29,40 @@ std::string Slurp(const fs::path& file) {
     return text.str();
 }
 
-// Short runs that each go home after two waves: a few seconds, also under the sanitizers.
-SimOutput RunSim(const std::string& name, const std::string& policy, int runs) {
-    const fs::path dir = fs::temp_directory_path() / ("deepfield-simtest-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
-    const std::string command = std::string(DEEPFIELD_EXE) + " sim --policy " + policy +
-                                " --until runs --runs " + std::to_string(runs) +
-                                " --return-after-waves 2 --seed 7 --out " + (dir / "report").string() +
-                                " >" + (dir.string() + ".log") + " 2>&1";
+fs::path TestFolder(const std::string& name) {
+    return fs::temp_directory_path() / ("deepfield-simtest-" + std::to_string(::getpid()) + "-" + name);
+}
+
+SimOutput RunSimWith(const std::string& name, const std::string& arguments) {
+    const fs::path dir = TestFolder(name);
+    const std::string command = std::string(DEEPFIELD_EXE) + " sim " + arguments + " --seed 7 --out " +
+                                (dir / "report").string() + " >" + (dir.string() + ".log") + " 2>&1";
     fs::create_directories(dir);
     const int status = std::system(command.c_str());
     SimOutput out;
     out.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     out.csv = Slurp(dir / "report" / "runs.csv");
+    out.purchases = Slurp(dir / "report" / "purchases.csv");
     out.summary = Slurp(dir / "report" / "summary.txt");
     out.chart = Slurp(dir / "report" / "chart.png").rfind("\x89PNG", 0) == 0;
     out.log = Slurp(dir.string() + ".log");
     fs::remove_all(dir);
     fs::remove(dir.string() + ".log");
     return out;
+}
+
+// Short runs that each go home after two waves: a few seconds, also under the sanitizers.
+SimOutput RunSim(const std::string& name, const std::string& policy, int runs) {
+    fs::remove_all(TestFolder(name));
+    return RunSimWith(name, "--policy " + policy + " --until runs --runs " + std::to_string(runs) +
+                                    " --return-after-waves 2");
+}
+
+std::string LastLine(const std::string& text) {
+    const size_t end = text.find_last_not_of('\n');
+    if (end == std::string::npos) return "";
+    const size_t start = text.rfind('\n', end);
+    return text.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1) + 1);
 }
 
 std::vector<std::vector<std::string>> Rows(const std::string& csv) {
@@ -81,6 +100,30 @@ TEST(SimRun, TheSameSeedGivesTheSameRunsAndEveryRunMakesProgress) {
         EXPECT_GT(std::stod(row[12]), 0) << "game time, run " << row[0];
     }
     EXPECT_NE(first.summary.find("policy planner, seed 7: 2 runs"), std::string::npos) << first.summary;
+    EXPECT_EQ(LastLine(first.purchases).find("baseSetSail"), std::string::npos) << first.purchases;
+}
+
+// A player with the diamonds for everything: the planner buys its whole plan on the mothership,
+// then "setSail", and the game ends there, with that purchase as the last line.
+TEST(SimRun, AGameThatSetsSailEndsItsPurchasesWithSetSail) {
+    const std::string name = "sail";
+    const fs::path data = TestFolder(name) / "data";
+    fs::remove_all(TestFolder(name));
+    fs::create_directories(data);
+    const std::string previousData = df::Application::persistentDataPath();
+    df::Application::SetPersistentDataPath(data.string());
+    df::DataManager::ResetStaticState();
+    df::DataManager::motherShipDiamondCount = df::DataManager::diamondsInventoryCount = 60000;
+    df::SaveSystem::SaveGameData();
+    df::DataManager::ResetStaticState();
+    df::Application::SetPersistentDataPath(previousData);
+
+    const SimOutput out = RunSimWith(name, "--policy planner --until setSail --max-hours 1 --data-dir " + data.string());
+    ASSERT_EQ(out.exitCode, 0) << out.log;
+    EXPECT_NE(out.summary.find("setSail after"), std::string::npos) << out.summary;
+    const std::string last = LastLine(out.purchases);
+    EXPECT_EQ(last.rfind("0,baseSetSail,1,10000,diamond,", 0), 0u) << out.purchases;
+    EXPECT_TRUE(Rows(out.csv).empty()) << "no run was needed";
 }
 
 TEST(SimRun, TheGreedyBotSpendsItsGold) {
