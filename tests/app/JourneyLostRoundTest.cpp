@@ -11,13 +11,13 @@ using df::test::RunMain;
 
 constexpr int kWithMotherShip = 0;
 
-// At ×4 the second wave is over at about 26 s; the third runs from about 29 s to 33 s.
+// At ×4 the second wave is over at about 25 s; the third runs from about 29 s to 30.5 s.
 constexpr float kGoldUpgrade = 27;
-constexpr float kBaseDestroyed = 30.5f;
-constexpr float kReportRowsIn = 32.5f;  // 1 s wait, then a row every 0.25 s, at ×1 after the loss
-constexpr float kReportClosed = 33;
-constexpr float kResearch = 33.5f;
-constexpr float kLoseBegun = 36;  // "lose" starts 1 s after the research button
+constexpr float kBaseDestroyed = 29.6f;
+constexpr float kReportRowsIn = kBaseDestroyed + 2;  // 1 s wait, then a row every 0.25 s, at ×1 after the loss
+constexpr float kReportClosed = kBaseDestroyed + 2.5f;
+constexpr float kResearch = kBaseDestroyed + 3;
+constexpr float kLoseBegun = kResearch + 2.5f;  // "lose" starts 1 s after the research button
 
 JourneyScript Journey() {
     JourneyScript script;
