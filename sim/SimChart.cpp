@@ -144,7 +144,9 @@ private:
     void Marker(double seconds, const std::string& label, uint32_t rgb, int labelTop) {
         const int x = std::min(X(seconds), kRight - 1);
         for (int y = kDiamondsTop; y < kWavesTop + kPanelHeight; y += 6) image_.FillRect(x, y, x + 1, y + 3, rgb);
-        PixelFont::DrawRight(image_, x - kLabelGap, labelTop, label, rgb);
+        const int right = x - kLabelGap, left = right - PixelFont::Width(label);
+        image_.FillRect(left - 3, labelTop - 3, right + 3, labelTop + PixelFont::kHeight + 3, kBackground);  // readable over bars
+        PixelFont::Draw(image_, left, labelTop, label, rgb);
     }
 
     void Markers() {
