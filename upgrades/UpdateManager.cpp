@@ -132,12 +132,9 @@ void UpdateManager::ShowAllAvaliableRootContainerBase() {
         else
             HideAllChildrenContainerBase(root);
     }
-    // The column stands where it stood before any choice, so a root never moves under the pointer
-    // that chose it: it is lined up on the start root, or on the chosen one when that is not offered.
     const auto& offered = avaliableRooContainerBaseList;
-    auto anchor = std::find(offered.begin(), offered.end(), StartRoot());
-    if (anchor == offered.end()) anchor = std::find(offered.begin(), offered.end(), currentRootContainerBase);
-    const int a = anchor == offered.end() ? -1 : int(anchor - offered.begin());
+    const auto chosen = std::find(offered.begin(), offered.end(), currentRootContainerBase);
+    const int a = chosen == offered.end() ? -1 : int(chosen - offered.begin());
     for (int b = 0; b < int(avaliableRooContainerBaseList.size()); ++b) {
         ContainerBase* root = avaliableRooContainerBaseList[size_t(b)];
         root->ThisTootContainerGetPos({origin.x, -kRootSpacing * float(b - a), 0});

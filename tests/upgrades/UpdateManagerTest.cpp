@@ -92,8 +92,7 @@ TEST_F(UpgradeTreeTest, TheRootsStandInAColumnAroundTheChosenOne) {
     EXPECT_FLOAT_EQ(roots.base->transform().localScale().x, kSize * 0.85f);
 }
 
-// The column keeps its place: the root under the pointer stays there when it is chosen.
-TEST_F(UpgradeTreeTest, ChoosingARootKeepsTheColumnInPlaceAndFoldsThePreviousBranch) {
+TEST_F(UpgradeTreeTest, ChoosingARootMovesItToTheMiddleAndFoldsThePreviousBranch) {
     const Branches roots = FourRoots();
     ContainerBase *speed, *life;
     {
@@ -107,15 +106,13 @@ TEST_F(UpgradeTreeTest, ChoosingARootKeepsTheColumnInPlaceAndFoldsThePreviousBra
     EXPECT_FALSE(life->showing);
     EXPECT_EQ(life->transform().localScale(), Vec3::zero()) << "folded into its root";
 
-    const Vec3 basePlace = roots.base->transform().localPosition();
-    const Vec3 gunPlace = roots.gun->transform().localPosition();
     audio->played.clear();
     roots.base->OnMouseUp();
     Settle();
     EXPECT_EQ(tree->currentRootContainerBase, roots.base);
     EXPECT_EQ(Clips(), std::vector<std::string>{"rootContainer"});
-    ExpectNear(roots.base->transform().localPosition(), basePlace, "the chosen root stays under the pointer");
-    ExpectNear(roots.gun->transform().localPosition(), gunPlace, "and so does the rest of the column");
+    ExpectNear(roots.base->transform().localPosition(), {kSpaceOrigin.x, 0, 0}, "the chosen root");
+    ExpectNear(roots.gun->transform().localPosition(), {kSpaceOrigin.x, -1.45f, 0}, "the gun, next offered root");
     EXPECT_EQ(Tint(*roots.base), kChosen);
     EXPECT_EQ(Tint(*roots.gun), kOther);
     EXPECT_FALSE(speed->showing);
