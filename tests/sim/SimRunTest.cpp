@@ -118,10 +118,7 @@ TEST(SimRun, AGameThatSetsSailEndsItsPurchasesWithSetSail) {
     df::DataManager::ResetStaticState();
     df::Application::SetPersistentDataPath(previousData);
 
-    // The tesla branch's root stands last in the column, out of the bot's reach on the mothership
-    // since the column stopped following the chosen root; its damage is left out until it is back.
-    const SimOutput out = RunSimWith(name, "--policy planner --until setSail --max-hours 1 --skip teslaTowerDamage "
-                                           "--data-dir " + data.string());
+    const SimOutput out = RunSimWith(name, "--policy planner --until setSail --max-hours 1 --data-dir " + data.string());
     ASSERT_EQ(out.exitCode, 0) << out.log;
     EXPECT_NE(out.summary.find("setSail after"), std::string::npos) << out.summary;
     const std::string last = LastLine(out.purchases);
