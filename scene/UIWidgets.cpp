@@ -137,13 +137,19 @@ InputField* BuildInputField(std::string name, Transform& parent, UIPlace place) 
     return field;
 }
 
-GameObject* BuildHoverTip(GameObject& element, Transform& parent, UIPlace place, std::string_view textKey) {
-    GameObject* tip = Place(element.name + "Tip", parent, place);
+GameObject* BuildTip(const std::string& name, Transform& parent, UIPlace place, std::string_view textKey) {
+    GameObject* tip = Place(name, parent, place);
     AddArt(*tip, kPanelArt, kTipTint)->raycastTarget = false;  // never in the way of the pointer
-    Text* label = BuildLabel(element.name + "TipText", tip->transform(), {{0, 0}, place.size - Vec2{kTipPadding, kTipPadding}},
+    Text* label = BuildLabel(name + "Text", tip->transform(), {{0, 0}, place.size - Vec2{kTipPadding, kTipPadding}},
                              textKey, kTipFontSize);
     label->color = kLabelColor;
+    if (textKey.empty()) FitFixedText(*label);
     tip->SetActive(false);
+    return tip;
+}
+
+GameObject* BuildHoverTip(GameObject& element, Transform& parent, UIPlace place, std::string_view textKey) {
+    GameObject* tip = BuildTip(element.name + "Tip", parent, place, textKey);
     element.AddComponent<HoverTip>()->tip = tip;
     return tip;
 }

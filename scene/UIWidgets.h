@@ -33,6 +33,8 @@ Slider* BuildSlider(std::string name, Transform& parent, UIPlace place);
 // A vertical scrollbar for a ScrollRect beside it.
 Scrollbar* BuildScrollbar(std::string name, Transform& parent, UIPlace place);
 InputField* BuildInputField(std::string name, Transform& parent, UIPlace place);
+// A hidden tip panel under parent; with no text key its text is set by the caller.
+GameObject* BuildTip(const std::string& name, Transform& parent, UIPlace place, std::string_view textKey);
 // A tip of a text key under parent, hidden until the pointer is over element; place is in parent's space.
 GameObject* BuildHoverTip(GameObject& element, Transform& parent, UIPlace place, std::string_view textKey);
 

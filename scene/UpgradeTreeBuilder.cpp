@@ -12,12 +12,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "scene/UIWidgets.h"
 #include "scene/UpgradeTreeData.h"
 #include "scene/UpgradeTreeMount.h"
 #include "text/TextLoader.h"
 #include "upgrades/ColorManagerObject.h"
 #include "upgrades/ContainerBase.h"
+#include "upgrades/NodeTip.h"
 #include "upgrades/PriceLabel.h"
 #include "upgrades/UpdateManager.h"
 #include "upgrades/UpdateRootShowHideButton.h"
@@ -85,6 +87,8 @@ constexpr Vec2 kUpgradeButtonSize{112, 112};
 // Right of the button, from the centre of the holder (the whole screen).
 constexpr UIPlace kUpgradeButtonTip{{-960 + 560 + 112 + 20 + 300, -540 + 24 + 56}, {600, 100}};
 constexpr Vec2 kUpgradeIconSize{64, 64};
+// Three lines of tip text at the tip font; a longer one shrinks to fit.
+constexpr Vec2 kNodeTipSize{560, 150};
 
 const Sprite* Art(std::string_view name) { return Resources::LoadSprite("Sprite/upgrades/" + std::string(name)); }
 
@@ -241,6 +245,9 @@ UpgradePanel* BuildUpgradeButton(Transform& canvas) {
     auto* panel = holder->AddComponent<UpgradePanel>();
     button->onClick.AddListener([panel] { panel->UpgradeButtonClick(); });
     BuildHoverTip(*buttonObject, holder->transform(), kUpgradeButtonTip, "upgradeButtonTip");
+    auto* nodeTip = holder->AddComponent<NodeTip>();
+    nodeTip->tip = BuildTip("nodeTip", holder->transform(), {{}, kNodeTipSize}, {});
+    nodeTip->label = nodeTip->tip->GetComponentInChildren<Text>(true);
     return panel;
 }
 

@@ -1,0 +1,61 @@
+#include "upgrades/NodeTip.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/ClickArea.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "upgrades/ContainerBase.h"
+#include "upgrades/NodeTipText.h"
+#include "upgrades/UpdateManager.h"
+
+namespace df {
+namespace {
+
+ContainerBase* NodeUnderPointer(Scene& scene) {
+    if (EventSystem::IsPointerOverUI()) return nullptr;  // a panel over the tree hides what is behind it
+    const Vec3 pointer = Input::mousePosition();
+    Collider2D* area = ClickAreas::Under(scene, {pointer.x, pointer.y});
+    auto* node = area ? area->GetComponent<ContainerBase>() : nullptr;
+    return node && node->showing && !node->isRoot ? node : nullptr;
+}
+
+}  // namespace
+
+void NodeTip::Update() {
+    GameObject* object = tip;
+    if (!object || !label) return;
+    ContainerBase* node = NodeUnderPointer(scene());
+    if (!node) {
+        if (object->activeSelf()) object->SetActive(false);
+        return;
+    }
+    const UpdateManager* controller = UpdateManager::instance;
+    const bool diamonds = controller && controller->thisUpdateType == UpdateManager::UpdateType::permanent;
+    std::string text = NodeTipText::For(*node, diamonds);
+    if (label->text != text) label->text = std::move(text);
+    if (!object->activeSelf()) {
+        object->transform().SetAsLastSibling();
+        object->SetActive(true);
+    }
+    Place(RectTransform::Of(*object));
+}
+
+// Right of the pointer, or left of it near the right edge; never past the top or bottom.
+void NodeTip::Place(RectTransform& tipRect) {
+    RectTransform& area = RectTransform::Of(gameObject());
+    const Vec3 pointer = Input::mousePosition();
+    Vec2 local;
+    if (!area.ScreenPointToLocal({pointer.x, pointer.y}, local)) return;
+    const RectF bounds = area.rect();
+    const Vec2 size = tipRect.rect().width > 0 ? Vec2{tipRect.rect().width, tipRect.rect().height} : Vec2{};
+    float x = local.x + kPointerGap + size.x * 0.5f;
+    if (x + size.x * 0.5f > bounds.x + bounds.width) x = local.x - kPointerGap - size.x * 0.5f;
+    const float y = std::clamp(local.y, bounds.y + size.y * 0.5f, bounds.y + bounds.height - size.y * 0.5f);
+    tipRect.SetAnchoredPosition({x, y});
+}
+
+}  // namespace df
