@@ -36,7 +36,7 @@ public:
     static constexpr std::string_view kLockedSprite = "Sprite/upgrades/updateContainerLocked";
     static constexpr std::string_view kSoldOutSprite = "Sprite/upgrades/updateContainerSoldOut";
     static constexpr Vec3 kPriceLabelPosition{1, -0.5f, 0};
-    static constexpr Vec3 kUpgradeProcessPosition{0.3f, 0.45f, 0};
+    static constexpr Vec3 kUpgradeProcessPosition{0, 0.45f, 0};
     static constexpr float kRootPointRadius = 0.6f;
     static constexpr float kShowStartScale = 0.75f;
     static constexpr float kShowSeconds = 0.15f;

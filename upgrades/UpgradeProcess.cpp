@@ -53,7 +53,7 @@ void UpgradeProcess::Show() {
     transform().SetLocalScale(1);
     hide = false;
     for (SpriteRenderer* point : levelPoints)
-        if (point->transform().localScale().x == 0) point->transform().SetLocalScale({0.5f, 0.5f, 0.1f});
+        if (point->transform().localScale().x == 0) point->transform().SetLocalScale(kPointScale);
 }
 
 void UpgradeProcess::Hide() {

@@ -16,8 +16,10 @@ class UpgradeProcess : public Component {
 public:
     static constexpr int kBackgroundOrder = 200;
     static constexpr int kPointOrder = 201;
-    static constexpr float kHalfSpan = 0.8f;  // points run from -kHalfSpan r to +kHalfSpan r
-    static constexpr Vec3 kPointScale{0.5f, 0.5f, 0};
+    // Points run from -kHalfSpan r to +kHalfSpan r; at this scale ten fit the groove, each gem
+    // 12 screen pixels wide at 1920 x 1080, its rim 15.
+    static constexpr float kHalfSpan = 0.95f;
+    static constexpr Vec3 kPointScale{0.9f, 0.9f, 0};
 
     SpriteRenderer* upgradePointTemplate = nullptr;  // set by the template
     SpriteRenderer* bg = nullptr;                    // set by the template
