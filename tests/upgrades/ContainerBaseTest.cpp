@@ -74,7 +74,8 @@ TEST_F(UpgradeTreeTest, NodesSpawnTheirWidgetsAndRootsHideThem) {
     ASSERT_TRUE(roots.gun->priceLabel && roots.gun->upgradeProcess);
     EXPECT_EQ(roots.gun->priceLabel->transform().localScale().x, 0);
     EXPECT_TRUE(roots.gun->upgradeProcess->hide);
-    EXPECT_FLOAT_EQ(roots.gun->upgradeProcess->levelPoints.front()->transform().localPosition().x, -0.8f * 0.6f);
+    EXPECT_FLOAT_EQ(roots.gun->upgradeProcess->levelPoints.front()->transform().localPosition().x,
+                    -UpgradeProcess::kHalfSpan * 0.6f);
     EXPECT_EQ(speed->nodeSprite->sortingOrder, ContainerBase::kSpriteOrder);
     EXPECT_EQ(speed->textLabel->sortingOrder, ContainerBase::kLabelOrder);
 }

@@ -39,7 +39,8 @@ TEST_F(UpgradeProcessTest, PointsSpreadEvenlyAcrossTheRow) {
     ASSERT_TRUE(row);
     row->SetUpgradePoints(5, 1);
     const std::vector<float> xs = Xs(*row);
-    const float expected[] = {-0.8f, -0.4f, 0, 0.4f, 0.8f};
+    constexpr float h = UpgradeProcess::kHalfSpan;
+    const float expected[] = {-h, -h / 2, 0, h / 2, h};
     ASSERT_EQ(xs.size(), 5u);
     for (size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-6f) << i;
     EXPECT_EQ(row->levelPoints[3]->gameObject().name, "3");
@@ -48,7 +49,7 @@ TEST_F(UpgradeProcessTest, PointsSpreadEvenlyAcrossTheRow) {
 
     row->SetUpgradePoints(1, 0.6f);
     Frames(1);
-    EXPECT_EQ(Xs(*row), std::vector<float>{-0.8f * 0.6f}) << "a single point sits at the left end";
+    EXPECT_EQ(Xs(*row), std::vector<float>{-h * 0.6f}) << "a single point sits at the left end";
     EXPECT_EQ(row->transform().childCount(), 3) << "bg, template and the one new point";
 }
 
