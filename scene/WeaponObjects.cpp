@@ -1,6 +1,7 @@
 #include "scene/WeaponObjects.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scene/UIWidgets.h"
 #include "scene/WaveArt.h"
 #include "scene/WeaponTemplates.h"
 #include "weapons/AdditionalWeaponManager.h"
@@ -100,18 +102,22 @@ constexpr float kIconHeight = 56;
 constexpr int kTotalFontSize = 38;
 constexpr Vec2 kTotalSize{240, 50};
 const Color kTotalColor = Color::Hex(0xe6edf9);
+// Left of the readout, level with the row, from the centre of the panel (the whole screen).
+constexpr float kRowTipX = 960 - 170 - 520;
+constexpr Vec2 kRowTipSize{520, 110};
 
 struct BarLook {
     Type type;
+    const char* key;  // the weapon's text key
     const char* icon;
     Color tint;
 };
 const BarLook kBars[] = {
-    {Type::gun, "Sprite/weapons/gunTop", Color::Hex(0xffd45a)},
-    {Type::missile, "Sprite/weapons/missile", Color::Hex(0xff7a3a)},
-    {Type::laser, "Sprite/weapons/laserSpawner", Color::Hex(0x4fe3ff)},
-    {Type::lightning, "Sprite/weapons/lightningPylon", Color::Hex(0xff4fd8)},
-    {Type::teslaTower, "Sprite/weapons/teslaTower", Color::Hex(0xffb3f0)},
+    {Type::gun, "gun", "Sprite/weapons/gunTop", Color::Hex(0xffd45a)},
+    {Type::missile, "missile", "Sprite/weapons/missile", Color::Hex(0xff7a3a)},
+    {Type::laser, "laser", "Sprite/weapons/laserSpawner", Color::Hex(0x4fe3ff)},
+    {Type::lightning, "lightning", "Sprite/weapons/lightningPylon", Color::Hex(0xff4fd8)},
+    {Type::teslaTower, "teslaTower", "Sprite/weapons/teslaTower", Color::Hex(0xffb3f0)},
 };
 
 GameObject* UIChild(const char* name, Transform& parent, Vec2 position, Vec2 size, Vec2 anchor = {0.5f, 0.5f}) {
@@ -153,8 +159,10 @@ WeaponDamageSlider* BuildBar(Transform& panel, const BarLook& look, int row) {
 
     const Sprite* iconSprite = Resources::LoadSprite(look.icon);
     const float iconWidth = iconSprite && iconSprite->height > 0 ? kIconHeight * iconSprite->width / iconSprite->height : 0;
-    AddImage(*UIChild("Icon", root->transform(), kIconPosition, {iconWidth, kIconHeight}), iconSprite, ImageType::simple,
-             Color::white());
+    GameObject* icon = UIChild("Icon", root->transform(), kIconPosition, {iconWidth, kIconHeight});
+    AddImage(*icon, iconSprite, ImageType::simple, Color::white())->raycastTarget = true;  // the tip hears it
+    icon->name = std::string(look.key) + "ReadoutIcon";
+    BuildHoverTip(*icon, panel, {{kRowTipX, at.y}, kRowTipSize}, std::string(look.key) + "ReadoutTip");
     bar->UpdateDamagePercent(0);
     return bar;
 }
