@@ -8,6 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "flow/GameManager.h"
+#include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/MainCam.h"
 #include "flow/StarsRoot.h"
@@ -16,6 +17,7 @@
 #include "progression/DataManager.h"
 #include "upgrades/ContainerBase.h"
 #include "upgrades/UpgradePanel.h"
+#include "waves/SettleMentPanel.h"
 
 namespace df {
 namespace {
@@ -47,10 +49,19 @@ ContainerBase* UpdateManager::StartRoot() const {
     return rootContainerBaseList.empty() ? nullptr : rootContainerBaseList.back();
 }
 
+namespace {
+template <typename Panel>
+bool Up(const Panel* panel) {
+    return panel && panel->transform().localScale().x > 0;
+}
+// The lost round's panel and the round report own the screen: the tree must not open under them.
+bool PanelOverTree() { return Up(GameOverPanel::instance) || Up(SettleMentPanel::instance); }
+}  // namespace
+
 void UpdateManager::Update() {
     const bool starsStill = StarsRoot::instance && StarsRoot::instance->thisStarState == StarsRoot::starsState::stop;
     if (!starsStill || !CoinsManager::instance) return;
-    if (Input::GetKeyDown(Key::Space) || Input::GetMouseButtonDown(1)) ShowOrHideButtonClick();
+    if ((Input::GetKeyDown(Key::Space) || Input::GetMouseButtonDown(1)) && !PanelOverTree()) ShowOrHideButtonClick();
     if (currentRootContainerBase)
         currentRootContainerBase->transform().SetLocalEulerAngles(
             {0, 0, kWobbleDegrees * std::cos(kWobbleSpeed * Time::time())});

@@ -8,10 +8,12 @@
 
 #include "engine/input/Input.h"
 #include "flow/GameManager.h"
+#include "flow/GameOverPanel.h"
 #include "flow/StarsRoot.h"
 #include "progression/DataManager.h"
 #include "progression/SaveSystem.h"
 #include "tests/upgrades/UpgradeTreeFixture.h"
+#include "waves/SettleMentPanel.h"
 
 namespace df {
 namespace {
@@ -401,6 +403,33 @@ TEST_F(UpgradeTreeTest, SpaceAndTheRightButtonToggleTheTreeOnlyWhileTheStarsStan
     Frames(7);
     const float turn = roots.gun->transform().localEulerAngles().z - 7 * std::cos(5 * Time::time());
     EXPECT_NEAR(std::remainder(turn, 360.0f), 0, 1e-3f);
+}
+
+// Space at a lost round opened the tree under the game-over panel and the report, all drawn at once.
+TEST_F(UpgradeTreeTest, SpaceLeavesTheTreeShutWhileTheLostRoundsPanelOrTheReportIsUp) {
+    FourRoots();
+    auto* stars = Make<StarsRoot>("Stars");
+    auto* gameOver = Make<GameOverPanel>("GameOver");
+    auto* report = Make<SettleMentPanel>("Report");
+    stars->thisStarState = StarsRoot::starsState::stop;
+    Frames(1);
+    stars->thisStarState = StarsRoot::starsState::stop;
+    report->Hide();
+    const auto space = [&] {
+        Input::FeedKey(Key::Space, true);
+        Frames(1);
+        Input::FeedKey(Key::Space, false);
+        Frames(1);
+    };
+    for (Component* panel : {static_cast<Component*>(gameOver), static_cast<Component*>(report)}) {
+        SCOPED_TRACE(panel->gameObject().name);
+        panel->transform().SetLocalScale(1);
+        space();
+        EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+        panel->transform().SetLocalScale(0);
+    }
+    space();
+    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show) << "with both gone it opens";
 }
 
 }  // namespace
