@@ -80,6 +80,11 @@ void MainCam::EndFellowShipInPlantAndMoveToTargetPos() {
     Tween::LocalMove(transform(), kPlantPos, kSettleSeconds);
 }
 
+void MainCam::EndFellowChildShipInSpace() {
+    thisCamState = CamState::Normal;
+    Tween::LocalMove(transform(), kMotherShipPos, kSettleSeconds);
+}
+
 void MainCam::SkipToPlantPos() { transform().SetPosition(kPlantPos); }
 
 void MainCam::SkipToMotherShipPos() { transform().SetPosition(kMotherShipPos); }

@@ -43,7 +43,8 @@ public:
     void SkipToPlantPos();
     void SkipToMotherShipPos();
     void SkipLandingAnimationEndFellowChildShip() { thisCamState = CamState::Normal; }
-    void EndFellowChildShipInSpace() { thisCamState = CamState::Normal; }
+    // Back to the mothership framing, which the space backdrop covers; the follow left it below.
+    void EndFellowChildShipInSpace();
     void CamShake();
     void ChangeViewRange();
 

@@ -84,7 +84,7 @@ void SpaceRoot::ShipBack() {
         CoinsManager::instance->MoveDiamondsToMotherShip();
     }
     if (MainCam::instance) {
-        MainCam::instance->thisCamState = MainCam::CamState::Normal;
+        MainCam::instance->EndFellowChildShipInSpace();
         MainCam::instance->TurnToShowMotherShipSize();
         MainCam::instance->UpdateManagerRootBackToNormalScale();
     }

@@ -125,6 +125,19 @@ TEST_F(VoyageTest, ReturnFlightStartsFromRestAndDocksAtTheHangingPoint) {
     EXPECT_FLOAT_EQ(treeRoot->transform().localScale().x, 1);
 }
 
+// The follow ends below the mothership framing; left there, the space backdrop stopped short of
+// the bottom of the screen in a hard dark band.
+TEST_F(VoyageTest, AfterAReturnFlightTheCameraSettlesOnTheMothershipFraming) {
+    Build();
+    Frames(1);
+    Land();
+    space->ShipLunch();
+    for (int i = 0; i < int(60 / kFrame) && ship->thisShipState == Ship::backToMotherShip; ++i) Frames(1);
+    ASSERT_EQ(ship->thisShipState, Ship::withMotherShip);
+    Frames(int(2.1f / kFrame));
+    EXPECT_LT(Vec3::Distance(cam->transform().position(), MainCam::kMotherShipPos), 1e-3f);
+}
+
 TEST_F(VoyageTest, ClickWhileFlyingBackDocksAtOnce) {
     Build();
     Frames(1);
