@@ -16,6 +16,9 @@
 #include "tests/flow/MainSceneFixture.h"
 #include "text/LanguageManager.h"
 #include "text/TextLoader.h"
+#include "upgrades/ContainerBase.h"
+#include "upgrades/NodeTip.h"
+#include "upgrades/NodeTipText.h"
 
 namespace df {
 namespace {
@@ -80,6 +83,26 @@ TEST_F(MainSceneTextFitTest, EveryRelicCardFitsItsNameAndDetailInEveryLanguage) 
             card.GetData(*relic);
             ExpectFits(*card.relicNameText, relic->relicName);
             ExpectFits(*card.relicDetailText, relic->relicName + "Detail");
+        }
+    }
+}
+
+// Its text is written at run time, so the loaders above never see it.
+TEST_F(MainSceneTextFitTest, EveryUpgradeNodesTipFitsInEveryLanguage) {
+    const auto tips = Active().FindObjectsOfType<NodeTip>(true);
+    ASSERT_EQ(tips.size(), 1u);
+    Text& label = *tips.front()->label;
+    const auto nodes = Active().FindObjectsOfType<ContainerBase>(true);
+    ASSERT_GT(nodes.size(), 10u);
+    for (std::string_view language : LanguageManager::languageNames) {
+        UseLanguage(language);
+        for (ContainerBase* node : nodes) {
+            if (node->isRoot) continue;
+            for (bool locked : {false, true}) {
+                node->unlocked = !locked;
+                label.text = NodeTipText::For(*node, true);
+                ExpectFits(label, node->updateValueName() + (locked ? " locked" : ""));
+            }
         }
     }
 }
