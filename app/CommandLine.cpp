@@ -38,6 +38,14 @@ constexpr int kMaxCount = 1'000'000;
 constexpr float kMaxSeconds = 1e6f;
 constexpr double kMaxGameHours = 1e5;
 
+// "1280x720": two whole numbers a screen can have, parsed like every other number.
+void ParseSize(const std::string& option, const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) throw CLI::ValidationError(option, fmt::format("\"{}\" is not WIDTHxHEIGHT", text));
+    width = ParseNumber(option, text.substr(0, x), 320, 7680);
+    height = ParseNumber(option, text.substr(x + 1), 200, 4320);
+}
+
 // Options of the main line that a simulation uses too; "sim" takes them as its own, so its help lists them.
 void AddRunOptions(CLI::App& app, CommandLine& options) {
     AddNumber(app, "--frame-step", options.frameStep, 0.001f, 0.333f, "Headless and sim: real seconds per frame");
@@ -80,9 +88,17 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, int& exitCode
     app.add_option("--dump-state", options.dumpState, "Headless: write a JSON summary of the game state at the end");
     app.add_option("--screenshot", options.screenshot, "Render offscreen and write a PNG after --frames frames");
     AddNumber(app, "--frames", options.frames, 1, kMaxCount, "Frames to run before the screenshot");
+    app.add_option_function<std::string>(
+               "--screenshot-size",
+               [&options](const std::string& size) {
+                   ParseSize("--screenshot-size", size, options.screenshotWidth, options.screenshotHeight);
+               },
+               "Pixels of the screenshot, WIDTHxHEIGHT (default 1920x1080)")
+            ->type_name("WxH");
     AddRunOptions(app, options);
     app.add_option("--scene", options.scene, "Scene to play (main, demo, or a test scene)");
     app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen");
+    app.add_flag("--dev", options.dev, "Developer keys: D destroys the base, F deals relics, Return adds test diamonds");
     const CLI::App* sim = AddSimCommand(app, options);
     try {
         app.parse(argc, argv);

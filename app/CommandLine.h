@@ -16,6 +16,7 @@ struct CommandLine {
     std::string dumpState;
     std::string screenshot;
     int frames = 60;
+    int screenshotWidth = 1920, screenshotHeight = 1080;
     uint64_t seed = 0;
     bool seedGiven = false;
     std::string dataDir;
@@ -23,6 +24,7 @@ struct CommandLine {
     std::string platform = "desktop";
     std::string scene = "main";
     bool fullscreen = false;
+    bool dev = false;  // test-only keys and panels
     bool simulate = false;  // the "sim" subcommand
     SimOptions sim;
 };

@@ -20,11 +20,11 @@ namespace {
 // The frames drawn at the end of a timed screenshot run; the first of them fills the caches.
 constexpr int kDrawnFrames = 2;
 
-BackendOptions ScreenshotSetup() {
+BackendOptions ScreenshotSetup(const CommandLine& options) {
     // Offscreen and software: no display needed, and the same pixels on every machine.
     BackendOptions setup;
-    setup.width = 1920;
-    setup.height = 1080;
+    setup.width = options.screenshotWidth;
+    setup.height = options.screenshotHeight;
     setup.offscreen = true;
     setup.software = true;
     setup.vsync = false;
@@ -66,7 +66,7 @@ int Screenshot(Backend& backend, const CommandLine& options) {
 
 int RunWithBackend(const CommandLine& options) {
     const bool screenshot = !options.screenshot.empty();
-    BackendOptions setup = screenshot ? ScreenshotSetup() : BackendOptions{};
+    BackendOptions setup = screenshot ? ScreenshotSetup(options) : BackendOptions{};
     if (!screenshot) {
         PlayerSettings::LoadData();  // the window as the player left it
         setup.width = PlayerSettings::windowWidth;

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     Random::InitState(options->seedGiven ? options->seed
                                          : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (!options->dataDir.empty()) Application::SetPersistentDataPath(options->dataDir);
+    Application::developerMode = options->dev;
+    Application::systemLanguage = Application::LocaleLanguage();  // what a first start speaks
     Application::platform = options->platform == "android" ? RuntimePlatform::android : RuntimePlatform::desktop;
     const auto assets = FindAssetsFolder(ExecutablePath(argv[0]), options->assets);
     if (!assets) return 2;

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/GameStateDump.h"
+#include "flow/RoundKeeper.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
 #include "upgrades/UpdateManager.h"
@@ -60,6 +61,7 @@ void GameManager::GameRoundBegin() {
     roundBeganAt = Time::unscaledTime();
     if (MonsterManager::instance) MonsterManager::instance->ResetData();
     if (updateManager) updateManager->BecomeTemporaryUpgrade();
+    if (RoundKeeper::instance) RoundKeeper::instance->RoundBegun();
 }
 
 void GameManager::GameOver() {

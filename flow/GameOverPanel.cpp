@@ -14,9 +14,10 @@ void GameOverPanel::Awake() {
     HideFast();
 }
 
-void GameOverPanel::Show() { Tween::Scale(transform(), 1.0f, kScaleSeconds); }
+// On real time: the open panel pauses the battle.
+void GameOverPanel::Show() { Tween::Scale(transform(), 1.0f, kScaleSeconds).Unscaled(); }
 
-void GameOverPanel::Hide() { Tween::Scale(transform(), 0.0f, kScaleSeconds); }
+void GameOverPanel::Hide() { Tween::Scale(transform(), 0.0f, kScaleSeconds).Unscaled(); }
 
 void GameOverPanel::HideFast() { transform().SetLocalScale(0); }
 
@@ -27,6 +28,6 @@ void GameOverPanel::ResearchButtonClick() {
     if (DialoguePanel::instance) DialoguePanel::instance->StartDialoguesWithString("lose", kLoseDialogueDelay);
 }
 
-void GameOverPanel::QuitButtonClick() { Application::Quit(); }
+void GameOverPanel::QuitButtonClick() { Application::RequestQuit(); }
 
 }  // namespace df

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "flow/PauseManager.h"
 #include "text/LanguageManager.h"
 
 namespace df {
@@ -71,7 +72,15 @@ void GameSpeedManager::UpdateTimeText() {
     if (bgImage) bgImage->color = BackgroundOf(thisGameSpeedState);
 }
 
-void GameSpeedManager::GetCurrentTimeScale() { Time::timeScale = LookOf(thisGameSpeedState).timeScale; }
+void GameSpeedManager::GetCurrentTimeScale() {
+    Time::timeScale = PauseManager::Paused() ? 0 : LookOf(thisGameSpeedState).timeScale;
+}
+
+void GameSpeedManager::SetSpeedState(State state) {
+    thisGameSpeedState = state;
+    GetCurrentTimeScale();
+    UpdateTimeText();
+}
 
 void GameSpeedManager::SpeedDownOrUpButton(bool up) {
     thisGameSpeedState = Stepped(thisGameSpeedState, up);
@@ -85,10 +94,10 @@ void GameSpeedManager::SpeedDownOrUpButton(bool up) {
 
 void GameSpeedManager::TimeScaleBackToNormal() {
     thisGameSpeedState = State::Normal;
-    Time::timeScale = 1;
+    GetCurrentTimeScale();
 }
 
-void GameSpeedManager::GamePause() { Time::timeScale = kSlowMotionScale; }
+void GameSpeedManager::GamePause() { Time::timeScale = PauseManager::Paused() ? 0 : kSlowMotionScale; }
 
 void GameSpeedManager::GameUnPause() { GetCurrentTimeScale(); }
 

@@ -38,10 +38,13 @@ public:
     }
 
     void UpdateTimeText();
-    // Applies the chosen state's scale; returns nothing despite its name.
+    // Applies the chosen state's scale, or 0 while the game is paused (PauseManager); returns
+    // nothing despite its name.
     void GetCurrentTimeScale();
+    // A state applied and shown, without the buttons' shake.
+    void SetSpeedState(GameSpeedState state);
     void SpeedDownOrUpButton(bool up);
-    // The label is left as it is.
+    // The label is left as it is; a pause still holds.
     void TimeScaleBackToNormal();
     // A slow motion, not a stop; the state stays.
     void GamePause();

@@ -6,11 +6,14 @@
 #include "engine/platform/StateDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "flow/ConfirmPanel.h"
 #include "flow/EndingPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/LunchButton.h"
 #include "flow/OptionPanel.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/PauseManager.h"
 #include "text/DialoguePanel.h"
 #include "text/TutorialManagerPanel.h"
 #include "upgrades/UpdateManager.h"
@@ -52,6 +55,15 @@ nlohmann::json Collect() {
         game["upgradeButtonShown"] = hud->upgradeButton && hud->upgradeButton->gameObject().activeInHierarchy();
     if (const UpdateManager* tree = UpdateManager::instance)
         game["upgradeTreeShown"] = tree->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Show;
+    if (const GameSpeedManager* speed = GameSpeedManager::instance)
+        game["gameSpeedState"] = int32_t(speed->thisGameSpeedState);
+    game["paused"] = PauseManager::Paused();
+    game["pauseBannerShown"] = PauseManager::instance && PauseManager::instance->banner &&
+                               PauseManager::instance->banner->activeInHierarchy();
+    game["confirmation"] = nullptr;
+    if (const ConfirmPanel* question = ConfirmPanel::Open())
+        game["confirmation"] = {{"title", question->titleText ? question->titleText->text : ""},
+                                {"text", question->messageText ? question->messageText->text : ""}};
     return game;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/LunchButton.h"
@@ -29,8 +30,9 @@ void MainCanvas::Awake() {
     if (optionPanel) optionPanel->gameObject().SetActive(true);
 }
 
+// F, a relic choice on demand, is a test shortcut of developer runs.
 void MainCanvas::Update() {
-    if (Input::GetKeyDown(Key::F)) SpawnRelicBooty();
+    if (Application::developerMode && Input::GetKeyDown(Key::F)) SpawnRelicBooty();
 }
 
 void MainCanvas::GameRoundBegin() {

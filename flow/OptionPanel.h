@@ -1,5 +1,5 @@
-// The options panel: opened by its button and by Escape, closed only by its close button or a
-// wipe. Its controls are OptionsManager's.
+// The options panel: opened by its button and by Escape (PauseManager), closed by its close
+// button, by Escape or by a wipe. Its controls are OptionsManager's.
 #pragma once
 #include "engine/core/Component.h"
 
@@ -10,7 +10,6 @@ public:
     static inline OptionPanel* instance = nullptr;
 
     void Awake() override;
-    void Update() override;
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }

@@ -22,4 +22,9 @@ void ShipGoButton::OnMouseUpAsButton() {
     if (auto* ship = scene().FindObjectOfType<ChildShip>()) ship->ShipGO();
 }
 
+void ShipGoButton::HideFast() {
+    showing = false;
+    transform().SetLocalScale(0);
+}
+
 }  // namespace df

@@ -15,6 +15,8 @@ public:
     void Update() override;
     void OnMouseUpAsButton() override;
     void Show() { showing = true; }
+    // Gone at once without a launch: a resumed round skips the flight.
+    void HideFast();
 
 private:
     bool showing = true;

@@ -6,6 +6,7 @@
 #include "flow/GameManager.h"
 #include "flow/MainCam.h"
 #include "flow/MainCanvas.h"
+#include "flow/RoundKeeper.h"
 #include "flow/ShipGoButton.h"
 #include "flow/StarsRoot.h"
 #include "progression/CoinsManager.h"
@@ -35,14 +36,13 @@ void SpaceRoot::Awake() {
         sprites.push_back(&sprite->gameObject());
 }
 
+// The opening counts as seen only when its dialogue is over: a game closed during it plays it again.
 void SpaceRoot::Start() {
     if (HistoryManager::openingAnimationShowed) {
         startWithAnimation = false;
         OpeningDialogueOverAndActiveStartButton();
         return;
     }
-    HistoryManager::openingAnimationShowed = true;
-    HistoryManager::SaveData();
     startWithAnimation = true;
     StartGameOpenAnimation();
 }
@@ -55,6 +55,10 @@ void SpaceRoot::StartGameOpenAnimation() {
 }
 
 void SpaceRoot::OpeningDialogueOverAndActiveStartButton() {
+    if (!HistoryManager::openingAnimationShowed) {
+        HistoryManager::openingAnimationShowed = true;
+        HistoryManager::SaveData();
+    }
     SetActive(shipGoButton, true);
     if (MainCanvas::instance) MainCanvas::instance->ShowCoinManager();
 }
@@ -71,6 +75,7 @@ void SpaceRoot::Hide() {
 }
 
 void SpaceRoot::ShipLunch() {
+    if (RoundKeeper::instance) RoundKeeper::instance->RoundOver();  // the carried diamonds are on their way
     if (Base::instance) Base::instance->SwitchOff();
     Show();
     if (ChildShip::instance) ChildShip::instance->ShipLunch();

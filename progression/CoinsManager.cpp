@@ -14,6 +14,7 @@
 #include "progression/DataManager.h"
 #include "progression/DataManagerShower.h"
 #include "progression/SaturatingMath.h"
+#include "progression/SaveSystem.h"
 #include "upgrades/UpdateManager.h"
 
 namespace df {
@@ -96,8 +97,8 @@ void CoinsManager::AddTestDiamondPermanent(int32_t value) {
 }
 
 void CoinsManager::SaveDiamondData() {
-    DataManager::motherShipDiamondCount = motherShipDiamondCount;
-    DataManager::diamondsInventoryCount = diamondsInventoryCount;
+    DataManager::motherShipDiamondCount = SaturatingAdd(motherShipDiamondCount, transferPending_);
+    DataManager::diamondsInventoryCount = SaturatingAdd(diamondsInventoryCount, transferPending_);
     DataManager::SaveData();
 }
 
@@ -130,20 +131,24 @@ void CoinsManager::DiamondsReset() {
     if (UpdateManager::instance) UpdateManager::instance->ShowAllShowingContainerBase();
 }
 
-// The first batch moves inside StartCoroutine, so the save below already holds it.
+// The save below holds the whole delivery (moved or pending), so the round's file, kept until
+// now for the carried diamonds, can go.
 void CoinsManager::MoveDiamondsToMotherShip() {
     StartCoroutine(TransferSequence());
     if (UpdateManager::instance) UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
     SaveDiamondData();
+    SaveSystem::DeleteRoundData();
 }
 
 // Hundreds, then tens, then ones, so the count visibly runs down. Diamonds picked up after the
-// start are not moved.
+// start are not moved. The end saves again, so the file holds every delivered diamond whatever
+// was bought meanwhile.
 Routine CoinsManager::TransferSequence() {
     const int32_t carried = diamondCount;
     const int32_t hundreds = carried / 100;
     const int32_t tens = (carried - 100 * hundreds) / 10;
     const int32_t ones = carried - 100 * hundreds - 10 * tens;
+    transferPending_ = std::max(carried, 0);
     struct Batches {
         int32_t count, size;
     };
@@ -152,10 +157,13 @@ Routine CoinsManager::TransferSequence() {
             MoveBatch(batches.size);
             co_await Wait(kTransferBatchSeconds);
         }
+    transferPending_ = 0;
+    SaveDiamondData();
     if (SpaceRoot::instance) SpaceRoot::instance->ShipReady();
 }
 
 void CoinsManager::MoveBatch(int32_t size) {
+    transferPending_ = std::max(transferPending_ - size, 0);
     diamondCount = SaturatingSub(diamondCount, size);
     motherShipDiamondCount = SaturatingAdd(motherShipDiamondCount, size);
     diamondsInventoryCount = SaturatingAdd(diamondsInventoryCount, size);

@@ -45,6 +45,9 @@ public:
 
 private:
     Routine TransferSequence();
+    // Diamonds of the running transfer not yet moved: every save counts them as delivered, so a
+    // game closed during the transfer has them all in the player file.
+    int32_t transferPending_ = 0;
     void MoveBatch(int32_t size);
     void RefreshShownNodes();
 };

@@ -259,6 +259,16 @@ bool DataManager::getWeaponUnlockedStateByString(std::string_view key) {
     return stat && stat->unlocked ? *stat->unlocked : true;
 }
 
+int32_t* DataManager::LevelField(std::string_view key) {
+    const StatEntry* stat = FindStat(key);
+    return stat ? stat->level : nullptr;
+}
+
+bool* DataManager::UnlockField(std::string_view key) {
+    const StatEntry* stat = FindStat(key);
+    return stat ? stat->unlocked : nullptr;
+}
+
 void DataManager::LoadData() {
     if (const auto data = SaveSystem::LoadGameData()) ApplyGameData(*data);
 }

@@ -155,6 +155,9 @@ public:
     static int32_t getPriceByString(std::string_view key);
     static void UpgradeLevel(std::string_view key);
     static bool getWeaponUnlockedStateByString(std::string_view key);
+    // The live level and unlock flag of a key, or none: for records that keep them by name.
+    static int32_t* LevelField(std::string_view key);
+    static bool* UnlockField(std::string_view key);
 
     // Replaces levels, flags and counts with the saved record; without one nothing changes.
     static void LoadData();

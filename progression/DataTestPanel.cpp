@@ -6,6 +6,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/InputField.h"
 #include "progression/CoinsManager.h"
@@ -17,8 +18,9 @@ void DataTestPanel::Awake() {
     show = false;
 }
 
-// The input field submits on either key, so the panel answers both.
+// The input field submits on either key, so the panel answers both; only in a developer run.
 void DataTestPanel::Update() {
+    if (!Application::developerMode) return;
     if (!Input::GetKeyDown(Key::Return) && !Input::GetKeyDown(Key::KeypadEnter)) return;
     if (show)
         Submit();

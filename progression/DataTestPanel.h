@@ -1,5 +1,6 @@
-// A hidden input for testing: Return shows it, a second Return adds the typed number of diamonds
-// to the mothership's store and saves them. Anything but a number that fits a count adds nothing.
+// A hidden input for testing, in developer runs only: Return shows it, a second Return adds the
+// typed number of diamonds to the mothership's store and saves them. Anything but a number that
+// fits a count adds nothing.
 #pragma once
 #include <optional>
 #include <string_view>

@@ -5,6 +5,7 @@
 #include "progression/CoinsManager.h"
 #include "progression/HistoryManager.h"
 #include "progression/OptionsManager.h"
+#include "progression/SaveSystem.h"
 
 namespace df {
 
@@ -12,6 +13,7 @@ void EmptyDataPanel::EmptyDataButtonClick() {
     if (CoinsManager::instance) CoinsManager::instance->ResetButtonClick();
     HistoryManager::ResetData();
     OptionsManager::ResetData();
+    SaveSystem::DeleteRoundData();  // a kept round belongs to the progress just wiped
     Destroy(&gameObject());
     GameManager::ReloadScene();
 }

@@ -1,5 +1,5 @@
-// The confirmation dialog for wiping all saved data: progress, diamonds, history and options go,
-// then the scene starts afresh from the wiped files.
+// The confirmation dialog for wiping all saved data: progress, diamonds, history, options and a
+// kept round go, then the scene starts afresh from the wiped files.
 #pragma once
 #include "engine/core/Component.h"
 

@@ -40,10 +40,14 @@ void OptionsManager::LoadData() {
         ResetData();
 }
 
+OptionsData OptionsManager::FreshOptions() {
+    OptionsData options = kDefaults;
+    options.languageIndex = LanguageIndexOf(Application::systemLanguage, kDefaults.languageIndex);
+    return options;
+}
+
 void OptionsManager::ResetData() {
-    OptionsData defaults = kDefaults;
-    defaults.languageIndex = LanguageIndexOf(Application::systemLanguage, kDefaults.languageIndex);
-    ApplyOptionsData(defaults);
+    ApplyOptionsData(FreshOptions());
     SaveData();
 }
 
@@ -135,7 +139,7 @@ void OptionsManager::EmptyDataButtonClick() {
     if (OptionPanel* panel = GetComponent<OptionPanel>()) panel->optionCloseButtonClick();
 }
 
-void OptionsManager::QuitButtonClick() { Application::Quit(); }
+void OptionsManager::QuitButtonClick() { Application::RequestQuit(); }
 
 OptionsData OptionsManager::CurrentOptionsData() {
     return {bgmOn, damageValueTextOn, effectOn, camShakeOn, audioVolumeValue, viewRangeValue, languageIndex};

@@ -53,6 +53,8 @@ public:
         if (instance == this) instance = nullptr;
     }
 
+    // The defaults of a first start or a wipe: kDefaults in the player's language.
+    static OptionsData FreshOptions();
     // Without an options file, the defaults are set and saved, so a first start writes the file.
     // The default language is the system's when it is known.
     static void LoadData();

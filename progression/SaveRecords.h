@@ -1,4 +1,4 @@
-// The three records kept between sessions, and the member list each file stores, in file order.
+// The records kept between sessions, and the member list each file stores, in file order.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -77,6 +77,78 @@ struct OptionsData {
     int32_t languageIndex = 0;
 
     bool operator==(const OptionsData&) const = default;
+};
+
+// The round in progress, written at its start, at every wave's start and at a quit between waves;
+// after the round it stays, marked shipReturning, until its carried diamonds are saved. Levels,
+// unlocks and relic counters carry the names of their live fields; diamondsInventoryCount is the
+// saved delivery total it was written against, so a record older than the player file is known.
+struct RoundData {
+    bool shipReturning = false;
+    int32_t diamondsInventoryCount = 0;
+    int32_t waveIndex = 0;  // the wave about to be played, within its cycle
+    int32_t roundIndex = 1;
+    int32_t coinCount = 0;
+    int32_t diamondCount = 0;
+    float lifeCurrent = 0;
+    int32_t thisGameSpeedState = 0;
+    int32_t gunSpeedLevel = 0;
+    int32_t gunDamageLevel = 0;
+    int32_t gunSplitLevel = 0;
+    int32_t gunRangeLevel = 0;
+    int32_t gunCountLevel = 0;
+    int32_t gunPenetrateLevel = 0;
+    int32_t gunCatapultLevel = 0;
+    int32_t missileSpeedLevel = 0;
+    int32_t missileDamageLevel = 0;
+    int32_t missileRadiusLevel = 0;
+    int32_t missileCountLevel = 0;
+    int32_t laserCountLevel = 0;
+    int32_t laserSpeedLevel = 0;
+    int32_t laserLengthLevel = 0;
+    int32_t laserDamageLevel = 0;
+    int32_t lightningSpeedLevel = 0;
+    int32_t lightningLengthLevel = 0;
+    int32_t lightningDamageLevel = 0;
+    int32_t teslaTowerSpeedLevel = 0;
+    int32_t teslaTowerLengthLevel = 0;
+    int32_t teslaTowerDamageLevel = 0;
+    int32_t teslaTowerTriggerAgainLevel = 0;
+    int32_t baseLifeMaxLevel = 0;
+    int32_t baseLifeRestoreLevel = 0;
+    int32_t baseDiamondsResetLevel = 0;
+    int32_t baseRelicChooseCountLevel = 0;
+    int32_t baseDiamondKeepPercentLevel = 0;
+    int32_t baseIntervalBetweenWavesLevel = 0;
+    int32_t baseWaveSkipperLevel = 0;
+    int32_t baseSetSailLevel = 0;
+    int32_t miningSpeedLevel = 0;
+    int32_t miningGoldRobotLevel = 0;
+    int32_t miningDiamondRobotLevel = 0;
+    int32_t miningMovingSpeedLevel = 0;
+    int32_t miningMineralValueLevel = 0;
+    bool weaponGunUnlocked = false;
+    bool weaponLightningUnlocked = false;
+    bool weaponMissileUnlocked = false;
+    bool weaponLaserUnlocked = false;
+    bool weaponTeslaTowerUnlocked = false;
+    bool miningIgnoreMonsterUnlocked = false;
+    int32_t anchorCount = 0;
+    int32_t bronzeScalesCount = 0;
+    int32_t energyShieldCount = 0;
+    int32_t goldBulletCount = 0;
+    int32_t hammerCount = 0;
+    int32_t hourglassCount = 0;
+    int32_t moreMonsterValueCount = 0;
+    int32_t mushroomBombCount = 0;
+    int32_t oldDiamondCount = 0;
+    int32_t shurikenCount = 0;
+    int32_t stunedMissileLuncherCount = 0;
+    int32_t superBatteryCount = 0;
+    int32_t supplyBoxCount = 0;
+    int32_t topLaserCount = 0;
+
+    bool operator==(const RoundData&) const = default;
 };
 
 // A stored member: its name in the file and the field it fills.
@@ -165,6 +237,76 @@ struct RecordFormat<OptionsData> {
         DF_RECORD_MEMBER(OptionsData, audioVolumeValue),
         DF_RECORD_MEMBER(OptionsData, viewRangeValue),
         DF_RECORD_MEMBER(OptionsData, languageIndex),
+    };
+};
+
+template <>
+struct RecordFormat<RoundData> {
+    static constexpr std::string_view className = "RoundData";
+    static constexpr std::array<RecordMember<RoundData>, 63> members = {
+        DF_RECORD_MEMBER(RoundData, shipReturning),
+        DF_RECORD_MEMBER(RoundData, diamondsInventoryCount),
+        DF_RECORD_MEMBER(RoundData, waveIndex),
+        DF_RECORD_MEMBER(RoundData, roundIndex),
+        DF_RECORD_MEMBER(RoundData, coinCount),
+        DF_RECORD_MEMBER(RoundData, diamondCount),
+        DF_RECORD_MEMBER(RoundData, lifeCurrent),
+        DF_RECORD_MEMBER(RoundData, thisGameSpeedState),
+        DF_RECORD_MEMBER(RoundData, gunSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, gunDamageLevel),
+        DF_RECORD_MEMBER(RoundData, gunSplitLevel),
+        DF_RECORD_MEMBER(RoundData, gunRangeLevel),
+        DF_RECORD_MEMBER(RoundData, gunCountLevel),
+        DF_RECORD_MEMBER(RoundData, gunPenetrateLevel),
+        DF_RECORD_MEMBER(RoundData, gunCatapultLevel),
+        DF_RECORD_MEMBER(RoundData, missileSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, missileDamageLevel),
+        DF_RECORD_MEMBER(RoundData, missileRadiusLevel),
+        DF_RECORD_MEMBER(RoundData, missileCountLevel),
+        DF_RECORD_MEMBER(RoundData, laserCountLevel),
+        DF_RECORD_MEMBER(RoundData, laserSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, laserLengthLevel),
+        DF_RECORD_MEMBER(RoundData, laserDamageLevel),
+        DF_RECORD_MEMBER(RoundData, lightningSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, lightningLengthLevel),
+        DF_RECORD_MEMBER(RoundData, lightningDamageLevel),
+        DF_RECORD_MEMBER(RoundData, teslaTowerSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, teslaTowerLengthLevel),
+        DF_RECORD_MEMBER(RoundData, teslaTowerDamageLevel),
+        DF_RECORD_MEMBER(RoundData, teslaTowerTriggerAgainLevel),
+        DF_RECORD_MEMBER(RoundData, baseLifeMaxLevel),
+        DF_RECORD_MEMBER(RoundData, baseLifeRestoreLevel),
+        DF_RECORD_MEMBER(RoundData, baseDiamondsResetLevel),
+        DF_RECORD_MEMBER(RoundData, baseRelicChooseCountLevel),
+        DF_RECORD_MEMBER(RoundData, baseDiamondKeepPercentLevel),
+        DF_RECORD_MEMBER(RoundData, baseIntervalBetweenWavesLevel),
+        DF_RECORD_MEMBER(RoundData, baseWaveSkipperLevel),
+        DF_RECORD_MEMBER(RoundData, baseSetSailLevel),
+        DF_RECORD_MEMBER(RoundData, miningSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, miningGoldRobotLevel),
+        DF_RECORD_MEMBER(RoundData, miningDiamondRobotLevel),
+        DF_RECORD_MEMBER(RoundData, miningMovingSpeedLevel),
+        DF_RECORD_MEMBER(RoundData, miningMineralValueLevel),
+        DF_RECORD_MEMBER(RoundData, weaponGunUnlocked),
+        DF_RECORD_MEMBER(RoundData, weaponLightningUnlocked),
+        DF_RECORD_MEMBER(RoundData, weaponMissileUnlocked),
+        DF_RECORD_MEMBER(RoundData, weaponLaserUnlocked),
+        DF_RECORD_MEMBER(RoundData, weaponTeslaTowerUnlocked),
+        DF_RECORD_MEMBER(RoundData, miningIgnoreMonsterUnlocked),
+        DF_RECORD_MEMBER(RoundData, anchorCount),
+        DF_RECORD_MEMBER(RoundData, bronzeScalesCount),
+        DF_RECORD_MEMBER(RoundData, energyShieldCount),
+        DF_RECORD_MEMBER(RoundData, goldBulletCount),
+        DF_RECORD_MEMBER(RoundData, hammerCount),
+        DF_RECORD_MEMBER(RoundData, hourglassCount),
+        DF_RECORD_MEMBER(RoundData, moreMonsterValueCount),
+        DF_RECORD_MEMBER(RoundData, mushroomBombCount),
+        DF_RECORD_MEMBER(RoundData, oldDiamondCount),
+        DF_RECORD_MEMBER(RoundData, shurikenCount),
+        DF_RECORD_MEMBER(RoundData, stunedMissileLuncherCount),
+        DF_RECORD_MEMBER(RoundData, superBatteryCount),
+        DF_RECORD_MEMBER(RoundData, supplyBoxCount),
+        DF_RECORD_MEMBER(RoundData, topLaserCount),
     };
 };
 

@@ -119,4 +119,14 @@ void SaveSystem::ResetStatus() {
     setAside.clear();
 }
 
+void SaveSystem::SaveRoundData(const RoundData& round) { SaveRecord(kRoundFile, round); }
+std::optional<RoundData> SaveSystem::LoadRoundData() { return LoadRecord<RoundData>(kRoundFile); }
+
+void SaveSystem::DeleteRoundData() {
+    if (Application::persistentDataPath().empty()) return;
+    std::error_code code;
+    if (std::filesystem::remove(FilePath(kRoundFile), code)) Application::DataWritten();
+    if (code) LogWarningf("could not remove {}: {}", kRoundFile.substr(1), code.message());
+}
+
 }  // namespace df

@@ -1,4 +1,4 @@
-// Saves and loads the three record files in the persistent data folder.
+// Saves and loads the record files in the persistent data folder.
 // A file that exists but is damaged is moved aside, logged and treated as missing; one that cannot be
 // read for a passing reason (permissions, an I/O error) is left alone and never overwritten while the
 // game runs. A failed write is logged once and leaves the previous file as it was. What the player
@@ -30,6 +30,7 @@ public:
     static constexpr std::string_view kPlayerFile = "/player.fun";
     static constexpr std::string_view kHistoryFile = "/history.fun";
     static constexpr std::string_view kOptionsFile = "/options.fun";
+    static constexpr std::string_view kRoundFile = "/round.fun";  // only while a round is kept
 
     static void SaveGameData();
     static void SaveHistoryData();
@@ -37,6 +38,10 @@ public:
     static std::optional<GameData> LoadGameData();
     static std::optional<HistroryData> LoadHistoryData();
     static std::optional<OptionsData> LoadOptionsData();
+    static void SaveRoundData(const RoundData& round);
+    static std::optional<RoundData> LoadRoundData();
+    // The round is over and its diamonds are saved; a missing file is fine.
+    static void DeleteRoundData();
 
     // Snapshot the owners' fields into a fresh record. HistoryManager and OptionsManager set
     // these when they exist; until then the matching save logs a line and writes nothing.

@@ -130,6 +130,21 @@ void RelicManager::ResetData() {
     CheckRelicWeapons();
 }
 
+void RelicManager::RestoreRelics(const std::function<int32_t(std::string_view)>& countOf) {
+    ResetData();
+    for (size_t i = 0; i < relicNames.size(); ++i) {
+        const int32_t count = countOf(relicNames[i]);
+        if (count <= 0) continue;
+        this->*kCounters[i] = count;
+        AddRelicShower(relicNames[i]);
+        if (RelicShower* shown = FindShower(relicNames[i])) {
+            shown->relicCount = count;
+            shown->Refresh();
+        }
+    }
+    CheckRelicWeapons();
+}
+
 void RelicManager::CheckRelicWeapons() {
     if (AdditionalWeaponManager::instance) AdditionalWeaponManager::instance->CheckWeapons();
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,9 @@ public:
     void GetRelic(std::string_view relicName);
     void AddRelicShower(std::string_view relicName);
     void ResetData();
+    // The relics of a resumed round, by count per relic name: counters, icons and relic weapons as
+    // if taken again, but without what taking pays (the old diamonds are in the wallet already).
+    void RestoreRelics(const std::function<int32_t(std::string_view relicName)>& countOf);
 
     // The counter of a relic name; none for a name outside the fourteen.
     int32_t* CounterOf(std::string_view relicName);

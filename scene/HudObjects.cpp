@@ -17,6 +17,7 @@
 #include "flow/GameSpeedManager.h"
 #include "flow/LunchButton.h"
 #include "flow/MainCanvas.h"
+#include "flow/ModalPanel.h"
 #include "flow/OptionPanel.h"
 #include "flow/TimeManager.h"
 #include "progression/CoinsManager.h"
@@ -168,8 +169,10 @@ void BuildLunchButton(Transform& canvas, MainCanvas& mainCanvas) {
 
 SettleMentPanel* BuildReport(Transform& canvas) {
     GameObject* object = HudChild("SettleMentPanel", canvas, kCentre, {}, kReportSize);
-    HudImage(*object, "panel")->raycastTarget = true;
+    // Clicks pass the plate (not its button): the ship flying home and the launch button stay in reach.
+    HudImage(*object, "panel");
     auto* panel = object->AddComponent<SettleMentPanel>();
+    object->AddComponent<ModalPanel>()->close = [panel] { panel->CloseButton(); };
     Transform& at = object->transform();
     GameObject* title = HudChild("Title", at, kTop, kReportTitleOffset, kReportTitleSize);
     panel->titleText = HudLabel("Text", title->transform(), kReportTitleFontSize, TextAnchor::MiddleCenter, kTitleColor);
@@ -209,6 +212,7 @@ GameOverPanel* BuildGameOver(Transform& canvas) {
     GameObject* object = HudChild("GameOverPanel", canvas, kCentre, {}, kGameOverSize);
     HudImage(*object, "panel")->raycastTarget = true;
     auto* panel = object->AddComponent<GameOverPanel>();
+    object->AddComponent<ModalPanel>();  // the way on is its research button
     Transform& at = object->transform();
     GameObject* title = HudChild("Title", at, kCentre, kGameOverTitleOffset, kGameOverTitleSize);
     HudLabel("Text", title->transform(), kGameOverFontSize, TextAnchor::MiddleCenter, kLostColor, "gameOver")->bold =

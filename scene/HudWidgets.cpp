@@ -2,12 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameSpeedManager.h"
+#include "flow/PauseManager.h"
 #include "flow/SaveNoticeLabel.h"
 #include "flow/TimeManager.h"
 #include "scene/HudArt.h"
@@ -46,6 +48,14 @@ constexpr int kWaveCaptionFontSize = 28, kWaveNumberFontSize = 40;
 constexpr Vec2 kTrackOffset{0, -22};
 constexpr Vec2 kTrackSize{357, 28};
 constexpr Vec2 kBarSize{-TimeManager::kEmptyBarX, 16};  // the bar slides its whole width out of view
+
+// The pause banner, under the wave clock and clear of the hints: the word, and how to go on.
+constexpr Vec2 kPauseBannerOffset{0, -330};
+constexpr Vec2 kPauseBannerSize{600, 130};
+constexpr Vec2 kPausedOffset{0, 18}, kPausedSize{560, 70};
+constexpr Vec2 kPauseHintOffset{0, -36}, kPauseHintSize{560, 40};
+constexpr int kPausedFontSize = 56, kPauseHintFontSize = 26;
+constexpr Color kPausedColor = Color::Hex(0xffd45a);
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
@@ -121,6 +131,23 @@ void BuildSaveNotice(Transform& canvas) {
 }
 }  // namespace
 
+GameObject* BuildPauseBanner(Transform& canvas) {
+    Scene::BuildScope scope(canvas.gameObject().scene());
+    GameObject* banner = HudChild("PauseBanner", canvas, kTopCentre, kPauseBannerOffset, kPauseBannerSize);
+    HudImage(*banner, "panel")->raycastTarget = true;
+    GameObject* word = HudChild("Paused", banner->transform(), kCentre, kPausedOffset, kPausedSize);
+    HudLabel("Text", word->transform(), kPausedFontSize, TextAnchor::MiddleCenter, kPausedColor, "paused")->bold = true;
+    GameObject* hint = HudChild("Hint", banner->transform(), kCentre, kPauseHintOffset, kPauseHintSize);
+    const bool touch = Application::platform == RuntimePlatform::android;
+    HudLabel("Text", hint->transform(), kPauseHintFontSize, TextAnchor::MiddleCenter, kCaptionColor,
+             touch ? "pauseHintMobile" : "pauseHint");
+    // A click on it resumes: a touch screen has no P key.
+    banner->AddComponent<Button>()->onClick.AddListener([] {
+        if (PauseManager::instance) PauseManager::instance->TogglePause();
+    });
+    return banner;
+}
+
 HudWidgets BuildHudWidgets(Transform& canvas) {
     HudWidgets made;
     made.timeManager = BuildWaveClock(canvas);
@@ -129,6 +156,7 @@ HudWidgets BuildHudWidgets(Transform& canvas) {
     made.gameSpeedPanel = &made.gameSpeedManager->gameObject();
     made.tutorialManagerPanel = BuildTutorialBanner(canvas);
     made.tipPanel = BuildTipPanel(canvas);
+    made.pauseBanner = BuildPauseBanner(canvas);
     made.dialoguePanel = BuildDialoguePanel(canvas);
     BuildSaveNotice(canvas);
     return made;

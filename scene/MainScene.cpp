@@ -5,6 +5,8 @@
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "flow/GameManager.h"
+#include "flow/PauseManager.h"
+#include "flow/RoundKeeper.h"
 #include "fx/BGMPlayer.h"
 #include "fx/EffectManager.h"
 #include "progression/DataManager.h"
@@ -14,6 +16,7 @@
 #include "progression/RunHistory.h"
 #include "progression/RegistryDump.h"
 #include "scene/AdTemplates.h"
+#include "scene/ConfirmDialogs.h"
 #include "scene/EffectTemplates.h"
 #include "scene/MiningTemplates.h"
 #include "scene/HudObjects.h"
@@ -48,6 +51,7 @@ void BuildMusic(Scene& scene) {
 void BuildMainScene(Scene& scene) {
     RegisterAdCanvasTemplate();
     RegisterEmptyDataPanelTemplate();
+    RegisterConfirmPanelTemplate();
     RegisterRegistryDump();
     RegisterRelicTemplates();
     RegisterRelicShowerTemplate();
@@ -73,7 +77,8 @@ void BuildMainScene(Scene& scene) {
     canvas->AddComponent<Canvas>();
     BuildWalletDisplay(canvas->transform());
     BuildUpgradeTree(*updateManager, canvas->transform());
-    BuildHudWidgets(canvas->transform());
+    const HudWidgets widgets = BuildHudWidgets(canvas->transform());
+    scene.CreateGameObject("PauseManager")->AddComponent<PauseManager>()->banner = widgets.pauseBanner;
     BuildOptionsPanel(canvas->transform());
     BuildRunHistoryPanel(canvas->transform());
     BuildDataTestPanel(canvas->transform());
@@ -81,6 +86,8 @@ void BuildMainScene(Scene& scene) {
     BuildWeaponDamagePanel(canvas->transform(), weapons);  // before the HUD, which links the bars
     BuildVoyageObjects(scene);
     BuildHudObjects(canvas->transform());
+    // Last, so it starts after the wallet and the voyage: a kept round needs both.
+    scene.CreateGameObject("RoundKeeper")->AddComponent<RoundKeeper>();
 }
 
 }  // namespace df

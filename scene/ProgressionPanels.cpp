@@ -19,10 +19,10 @@
 #include "engine/ui/SliderValueText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "flow/ModalPanel.h"
 #include "flow/OptionPanel.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataTestPanel.h"
-#include "progression/EmptyDataPanel.h"
 #include "progression/OptionsManager.h"
 #include "progression/RunHistoryPanel.h"
 #include "scene/HudArt.h"
@@ -57,12 +57,6 @@ constexpr UIPlace kCloseButton{{300, 390}, {80, 56}};
 constexpr float kSliderLabelWidth = 230, kSliderWidth = 270, kSliderValueWidth = 80;
 constexpr Vec2 kSliderTipSize{520, 120};
 constexpr float kSliderTipX = kOptionsPanel.size.x / 2 + 12 + kSliderTipSize.x / 2;  // beside the panel, hiding none of its rows
-
-// The confirmation dialog.
-constexpr UIPlace kEmptyDataDialog{{0, 0}, {640, 320}};
-constexpr UIPlace kEmptyDataMessage{{0, 60}, {560, 120}};
-constexpr UIPlace kConfirmButton{{-140, -90}, {220, 64}};
-constexpr UIPlace kCancelButton{{140, -90}, {220, 64}};
 
 // The debug input, top centre.
 constexpr UIPlace kDataTestPanel{{0, 470}, {420, 70}};
@@ -153,6 +147,7 @@ OptionsManager* BuildOptionsPanel(Transform& canvas) {
     Transform& panel = object->transform();
     auto* options = object->AddComponent<OptionsManager>();
     auto* optionPanel = object->AddComponent<OptionPanel>();
+    object->AddComponent<ModalPanel>()->close = [optionPanel] { optionPanel->optionCloseButtonClick(); };
 
     BuildLabel("title", panel, Row(0), "options", 40);
     options->bgmOnToggle = BuildToggle("bgmOnToggle", panel, Row(1), "music");
@@ -287,21 +282,6 @@ DataTestPanel* BuildDataTestPanel(Transform& canvas) {
     auto* panel = object->AddComponent<DataTestPanel>();
     panel->inputField = BuildInputField("inputField", object->transform(), {{0, 0}, kDataTestPanel.size});
     return panel;
-}
-
-void RegisterEmptyDataPanelTemplate() {
-    Resources::RegisterTemplate(std::string(OptionsManager::kEmptyDataPanelTemplate), [] {
-        GameObject* root = CreateUIObject("EmptyDataPanel");
-        RectTransform::Of(*root).FillParent();
-        GameObject* dialog = BuildPanel("dialog", root->transform(), kEmptyDataDialog, kPanelColor);
-        auto* panel = root->AddComponent<EmptyDataPanel>();
-        BuildLabel("message", dialog->transform(), kEmptyDataMessage, "emptyDataConfirm");
-        BuildButton("confirmButton", dialog->transform(), kConfirmButton, "confirm")
-                ->onClick.AddListener([panel] { panel->EmptyDataButtonClick(); });
-        BuildButton("cancelButton", dialog->transform(), kCancelButton, "cancel")
-                ->onClick.AddListener([panel] { panel->CancelDataButtonClick(); });
-        return root;
-    });
 }
 
 }  // namespace df

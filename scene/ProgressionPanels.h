@@ -1,5 +1,5 @@
-// The interface of the wallet, the options panel and the debug diamond input, and the template
-// of the wipe confirmation. Wiring and placement only; the final look comes with the HUD.
+// The interface of the wallet, the options panel and the debug diamond input. Wiring and
+// placement only; the final look comes with the HUD.
 #pragma once
 #include <string_view>
 
@@ -24,7 +24,5 @@ OptionsManager* BuildOptionsPanel(Transform& canvas);
 DataTestPanel* BuildDataTestPanel(Transform& canvas);
 // Opened by the options panel's history button, so built after it.
 RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas);
-// "Prefab/UI/EmptyDataPanelPrefab".
-void RegisterEmptyDataPanelTemplate();
 
 }  // namespace df

@@ -13,6 +13,7 @@
 #include "flow/MainCanvas.h"
 #include "relics/RelicBootyContainer.h"
 #include "relics/RelicBootyPanel.h"
+#include "flow/ModalPanel.h"
 #include "scene/UIWidgets.h"
 #include "scene/WaveArt.h"
 #include "weapons/EnergyShieldBullet.h"
@@ -163,6 +164,7 @@ GameObject* BuildRelicBootyPanel() {
     GameObject* root = SizedUIObject("RelicBootyPanel", nullptr, kPanelSize);
     root->transform().SetLocalScale(0);  // it pops open when it wakes
     auto* panel = root->AddComponent<RelicBootyPanel>();
+    root->AddComponent<ModalPanel>();  // the battle waits for the choice; Escape cannot skip it
 
     GameObject* booty = panel->bootyPanel = SizedUIObject("bootyPanel", &root->transform(), kPanelSize);
     auto* back = booty->AddComponent<Image>();

@@ -7,6 +7,7 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Time.h"
 #include "flow/ChildShip.h"
+#include "flow/ConfirmPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
@@ -122,6 +123,9 @@ bool SimBot::ActAnywhere(Scene& scene) {
         if (inRun_ && !runs_.empty()) runs_.back().relics.push_back(names[choice]);
         return true;
     }
+    // The bot only does what it means: a question it raised (setSail) is answered yes.
+    if (ConfirmPanel* question = ConfirmPanel::Open())
+        return Click(scene, Descendant(question->gameObject(), "confirmButton"));
     if (SettleMentPanel::instance && Shown(&SettleMentPanel::instance->gameObject()))
         return Click(scene, Descendant(SettleMentPanel::instance->gameObject(), "closeButton"));
     if (GameOverPanel::instance && Shown(&GameOverPanel::instance->gameObject()))

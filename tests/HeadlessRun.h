@@ -1,4 +1,4 @@
-// Runs the deepfield executable headless in a fresh data folder and reads its state dump back.
+// Runs the deepfield executable headless in a data folder and reads its state dump back.
 #pragma once
 #include <cstdlib>
 #include <filesystem>
@@ -11,23 +11,31 @@
 
 namespace df::test {
 
+// A folder of its own for each run or kept game of this test process.
+inline std::filesystem::path FreshRunFolder() {
+    static int runs = 0;
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("deepfield-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
 struct HeadlessRun {
     int exitCode = -1;
     std::string log;      // what the run printed
     nlohmann::json dump;  // discarded when the dump cannot be read
 
     // arguments: the run's own, e.g. "--scene waves --seconds 120 --seed 11"; script: lines of an input script;
-    // dataDir: a data folder kept after the run, for a next start to find (else a fresh one, removed).
+    // dataDir: a data folder kept after the run, for a next start to find (else a fresh one, removed);
+    // environment, e.g. "LANG=zh_TW.UTF-8", is set for the run only.
     static HeadlessRun Of(const std::string& arguments, const std::string& script = "",
-                          const std::filesystem::path& dataDir = {}) {
+                          const std::filesystem::path& dataDir = {}, const std::string& environment = "") {
         namespace fs = std::filesystem;
-        static int runs = 0;
-        const fs::path dir =
-            fs::temp_directory_path() / ("deepfield-run-" + std::to_string(::getpid()) + "-" + std::to_string(runs++));
-        fs::create_directories(dir);
+        const fs::path dir = FreshRunFolder();
         const fs::path data = dataDir.empty() ? dir / "data" : dataDir;
-        std::string command = std::string(DEEPFIELD_EXE) + " --headless " + arguments + " --data-dir " +
-                              data.string() + " --dump-state " + (dir / "dump.json").string();
+        std::string command = (environment.empty() ? "" : "env " + environment + " ") + std::string(DEEPFIELD_EXE) +
+                              " --headless " + arguments + " --data-dir " + data.string() + " --dump-state " +
+                              (dir / "dump.json").string();
         if (!script.empty()) {
             std::ofstream(dir / "script.txt") << script;
             command += " --script " + (dir / "script.txt").string();

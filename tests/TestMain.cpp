@@ -14,6 +14,11 @@ int main(int argc, char** argv) {
     // No display and no sound card needed; a developer may still choose others.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // A first start speaks the locale's language: every headless run of the tests starts in Simplified
+    // Chinese, as a game without a locale language once did.
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "zh_CN.UTF-8", 1);
     df::LogBuffer::SetEcho(std::getenv("DEEPFIELD_TEST_LOG") != nullptr);
     const auto dataDir = std::filesystem::temp_directory_path() / ("deepfield-test-" + std::to_string(getpid()));
     df::Application::SetPersistentDataPath(dataDir.string());

@@ -83,6 +83,16 @@ std::string LanguageManager::GetText(std::string_view textKey, std::string_view 
     return text ? *text : std::string();
 }
 
+std::string LanguageManager::FormatStored(std::string_view textKey, fmt::format_args args) {
+    const std::string text = GetText(textKey);
+    try {
+        return fmt::vformat(text, args);
+    } catch (const fmt::format_error& error) {
+        LogWarningf("text \"{}\" in {} does not fit its values ({})", textKey, currentLanguage, error.what());
+        return text;
+    }
+}
+
 void LanguageManager::GetLanguage() {
     const int32_t index = OptionsManager::languageIndex;
     if (index >= 0 && index < int32_t(languageNames.size())) currentLanguage = languageNames[size_t(index)];

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/core/Component.h"
 
 namespace pugi {
@@ -50,6 +52,12 @@ public:
     // The text of the key in the current language; empty when the table has none.
     static std::string GetText(std::string_view textKey);
     static std::string GetText(std::string_view textKey, std::string_view language);
+    // The text of the key with its "{}" places filled in order; a text whose places do not fit
+    // the values is shown as it stands, with one log line.
+    template <typename... Args>
+    static std::string FormatText(std::string_view textKey, const Args&... args) {
+        return FormatStored(textKey, fmt::make_format_args(args...));
+    }
     // Takes the language from the options' languageIndex; an index outside 0 to 2 keeps the current one.
     static void GetLanguage();
 
@@ -64,6 +72,9 @@ public:
     // (start language, the asset's table read again at the next lookup).
     static void UseTable(std::string_view xml);
     static void ResetStaticState();
+
+private:
+    static std::string FormatStored(std::string_view textKey, fmt::format_args args);
 };
 
 }  // namespace df

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
+#include "flow/ConfirmPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
@@ -15,6 +16,8 @@
 #include "fx/AudioManager.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
+#include "progression/SaturatingMath.h"
+#include "text/LanguageManager.h"
 #include "upgrades/ContainerBase.h"
 #include "upgrades/UpgradePanel.h"
 #include "waves/SettleMentPanel.h"
@@ -200,24 +203,56 @@ void UpdateManager::ChooseUpdateContainer(ContainerBase* node) {
 }
 
 void UpdateManager::BuyUpdateContainer(ContainerBase* node) {
-    CoinsManager* wallet = CoinsManager::instance;
-    if (thisUpdateType == UpdateType::permanent) {
-        const int32_t price = node->currentDiamondPrice();
-        if (!wallet || wallet->motherShipDiamondCount < price) {
-            AudioManager::PlayClip("upgradeFail");
-            return;
-        }
-        wallet->SpentDiamondPermanent(price);
-    } else {
-        const int32_t price = node->currentPrice();
-        if (!wallet || wallet->coinCount < price) {
-            AudioManager::PlayClip("upgradeFail");
-            return;
-        }
-        wallet->SpentMoney(price);
+    int32_t price = 0;
+    if (!CanAfford(*node, price)) {
+        AudioManager::PlayClip("upgradeFail");
+        return;
     }
-    node->Bought();
+    if (thisUpdateType == UpdateType::permanent && AsksFirst(*node)) {
+        AskToPurchase(*node, price);
+        return;
+    }
+    Purchase(*node, price);
+}
+
+bool UpdateManager::CanAfford(const ContainerBase& node, int32_t& price) const {
+    const CoinsManager* wallet = CoinsManager::instance;
+    const bool permanent = thisUpdateType == UpdateType::permanent;
+    price = permanent ? node.currentDiamondPrice() : node.currentPrice();
+    return wallet && (permanent ? wallet->motherShipDiamondCount : wallet->coinCount) >= price;
+}
+
+void UpdateManager::Purchase(ContainerBase& node, int32_t price) {
+    if (thisUpdateType == UpdateType::permanent)
+        CoinsManager::instance->SpentDiamondPermanent(price);
+    else
+        CoinsManager::instance->SpentMoney(price);
+    node.Bought();
     AudioManager::PlayClip("upgradeCompleted");
+}
+
+bool UpdateManager::AsksFirst(const ContainerBase& node) {
+    return node.updateDetail == "setSail" || node.updateDetail == "diamondsReset";
+}
+
+// The diamonds that come back are those spent on upgrades: afterwards the mothership holds every
+// diamond ever delivered.
+void UpdateManager::AskToPurchase(ContainerBase& node, int32_t price) {
+    const CoinsManager& wallet = *CoinsManager::instance;
+    const bool reset = node.updateDetail == "diamondsReset";
+    const int32_t after = wallet.diamondsInventoryCount;
+    const int32_t back = SaturateToInt32(int64_t(after) - (int64_t(wallet.motherShipDiamondCount) - price));
+    ConfirmPanel::Ask({.titleKey = reset ? "resetRefundTitle" : "setSailTitle",
+                       .text = reset ? LanguageManager::FormatText("resetRefundText", back, after)
+                                     : LanguageManager::GetText("setSailText"),
+                       .confirmKey = reset ? "resetRefundConfirm" : "setSailConfirm",
+                       .onConfirm = [this, chosen = Ref<ContainerBase>(&node)] {
+                           ContainerBase* asked = chosen;
+                           int32_t price = 0;
+                           if (!asked || !CanAfford(*asked, price)) return;
+                           Purchase(*asked, price);
+                           ShowAllShowingContainerBase();
+                       }});
 }
 
 // --- modes and refreshes -------------------------------------------------------------------------

@@ -73,6 +73,12 @@ public:
 
 private:
     Routine ShowAllChildrenContainers(ContainerBase* root);
+    // The price of the next level in the tree's currency, when the wallet holds it.
+    bool CanAfford(const ContainerBase& node, int32_t& price) const;
+    void Purchase(ContainerBase& node, int32_t price);
+    // "setSail" ends the game and "diamondsReset" removes every upgrade: both are asked first.
+    static bool AsksFirst(const ContainerBase& node);
+    void AskToPurchase(ContainerBase& node, int32_t price);
     Vec3 LayoutOrigin() const;
     void FrameCamera() const;
     ContainerBase* StartRoot() const;

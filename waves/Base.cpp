@@ -5,12 +5,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
 #include "flow/GameManager.h"
 #include "flow/RunRecorder.h"
 #include "flow/MainCam.h"
 #include "flow/MainCanvas.h"
+#include "flow/RoundKeeper.h"
 #include "fx/AudioManager.h"
 #include "fx/BGMPlayer.h"
 #include "fx/EffectManager.h"
@@ -59,8 +61,9 @@ void Base::SetLifeSliderSeparators() {
 }
 
 // In every game state: the restore runs between waves and while the base is switched off.
+// D, a test shortcut, answers only in a developer run.
 void Base::Update() {
-    if (Input::GetKeyDown(Key::D)) Dead();
+    if (Application::developerMode && Input::GetKeyDown(Key::D)) Dead();
     if (lifeMax > lifeCurrent) {
         lifeCurrent += Time::deltaTime * baseLifeRestoreSpeed;
         UpdateLifeSlider();
@@ -106,6 +109,7 @@ void Base::Dead() {
     }
     lastDeath = record;
     RunRecorder::RoundEnded(RunRecord::Ending::lost);
+    if (RoundKeeper::instance) RoundKeeper::instance->RoundOver();  // the kept diamonds still go home
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("baseExplosionEffect", transform().position(), Quat::identity());
 }

@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "flow/GameManager.h"
 #include "flow/LunchButton.h"
+#include "flow/RoundKeeper.h"
 #include "flow/TimeManager.h"
 #include "mining/DiamondDrop.h"
 #include "mining/Robot.h"
@@ -144,6 +145,7 @@ void MonsterManager::GetIntervalBetweenWaves() {
 }
 
 void MonsterManager::WaveBegin() {
+    if (RoundKeeper::instance) RoundKeeper::instance->WaveBeginning();  // the wave about to be played
     GetIntervalBetweenWaves();
     spawnTimer = spawnTimeMax;
     if (!SpawnMonsterLevel(waveIndex)) return;  // the same wave is tried again after the next pause

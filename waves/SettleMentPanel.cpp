@@ -68,12 +68,13 @@ void SettleMentPanel::Start() {
 
 void SettleMentPanel::Hide() { transform().SetLocalScale(0); }
 
-void SettleMentPanel::Show() { Tween::Scale(transform(), 1.0f, kShowSeconds); }
+void SettleMentPanel::Show() { Tween::Scale(transform(), 1.0f, kShowSeconds).Unscaled(); }
 
 void SettleMentPanel::ShowSettleMent() { StartCoroutine(ReportSequence()); }
 
+// On real time: once shown, the report pauses the battle it reports on.
 Routine SettleMentPanel::ReportSequence() {
-    co_await Wait(kStartDelay);
+    co_await WaitRealtime(kStartDelay);
     if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
     const int32_t n = MonsterManager::instance ? int32_t(MonsterManager::instance->waveDataSettlementList.size()) : 0;
     const bool lost = GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver;
@@ -88,11 +89,11 @@ Routine SettleMentPanel::ReportSequence() {
         lossText->gameObject().SetActive(told);
     }
     Show();
-    co_await Wait(kShowSeconds);
+    co_await WaitRealtime(kShowSeconds);
     // The last record belongs to the wave that was running.
     for (int32_t i = 0; i + 1 < n; ++i) {
         AddRow(i);
-        co_await Wait(kRowSeconds);
+        co_await WaitRealtime(kRowSeconds);
     }
     if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
     ShowTotals();
@@ -130,7 +131,7 @@ void SettleMentPanel::AddRow(int32_t index) {
     place.SetAnchors({0.5f, 1}, {0.5f, 1});
     place.SetAnchoredPosition({0, -kRowStep * (float(index) + 0.5f)});
     copy->transform().SetLocalScale(0);
-    Tween::Scale(copy->transform(), 1.0f, kRowPopSeconds);
+    Tween::Scale(copy->transform(), 1.0f, kRowPopSeconds).Unscaled();
     containers.push_back(row);
     SetContentRows(containers.size());
 

@@ -28,8 +28,14 @@ void OnKey(const SDL_KeyboardEvent& e, WindowRequests& requests) {
 
 void OnWindow(const SDL_WindowEvent& e, WindowRequests& requests) {
     switch (e.event) {
-        case SDL_WINDOWEVENT_FOCUS_LOST: AudioDevice::current().SetMuted(true); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: AudioDevice::current().SetMuted(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            AudioDevice::current().SetMuted(true);
+            Application::hasFocus = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            AudioDevice::current().SetMuted(false);
+            Application::hasFocus = true;
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: requests.resized = true; break;
         default: break;
@@ -62,6 +68,7 @@ Key KeyFromSdl(SDL_Keycode key) {
         case SDLK_RCTRL: return Key::RightControl;
         case SDLK_LALT: return Key::LeftAlt;
         case SDLK_RALT: return Key::RightAlt;
+        case SDLK_PAUSE: return Key::Pause;
         default: return Key::None;
     }
 }
@@ -71,7 +78,7 @@ WindowRequests PumpEvents(const Window& window) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT: Application::RequestQuit(); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(e.key, requests); break;
             case SDL_MOUSEMOTION: {

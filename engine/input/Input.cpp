@@ -34,7 +34,7 @@ constexpr std::array<std::string_view, kKeys> kNames = {
     "U", "V", "W", "X", "Y", "Z", "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6", "Alpha7",
     "Alpha8", "Alpha9", "Space", "Return", "KeypadEnter", "Escape", "Tab", "Backspace", "Delete", "LeftArrow",
     "RightArrow", "UpArrow", "DownArrow", "Home", "End", "LeftShift", "RightShift", "LeftControl", "RightControl",
-    "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12"};
+    "LeftAlt", "RightAlt", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "Pause"};
 
 bool Valid(Key key) { return int(key) > 0 && int(key) < kKeys; }
 bool Valid(int button) { return button >= 0 && button < kButtons; }

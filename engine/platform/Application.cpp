@@ -12,6 +12,9 @@ RuntimePlatform Application::platform = RuntimePlatform::desktop;
 bool Application::quitRequested = false;
 std::string Application::systemLanguage;
 std::function<void()> Application::onDataWritten;
+std::function<bool()> Application::quitGuard;
+bool Application::hasFocus = true;
+bool Application::developerMode = false;
 
 namespace {
 std::string dataPath;
@@ -23,6 +26,15 @@ std::string DefaultDataPath() {
     return "deepfield-data";
 }
 }  // namespace
+
+std::string Application::LocaleLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) {
+            const std::string locale = value;
+            return locale.substr(0, locale.find_first_of(".@"));
+        }
+    return {};
+}
 
 const std::string& Application::persistentDataPath() {
     if (!dataPathReady) {

@@ -35,7 +35,8 @@ struct Executable : ::testing::Test {
 
 TEST_F(Executable, HelpListsTheOptionsAndBadOptionsFail) {
     EXPECT_EQ(Run("--help"), 0);
-    for (const char* option : {"--headless", "--seconds", "--script", "--dump-state", "--screenshot", "--seed", "--data-dir"})
+    for (const char* option : {"--headless", "--seconds", "--script", "--dump-state", "--screenshot", "--seed", "--data-dir",
+                               "--dev", "--screenshot-size"})
         EXPECT_NE(Output().find(option), std::string::npos) << option;
     EXPECT_NE(Run("--no-such-option"), 0);
     EXPECT_NE(Run("--platform phone"), 0);

@@ -1,5 +1,5 @@
-// A lost round end to end: the base destroyed with D in the third wave, the round report, the
-// game-over panel and its research button, which brings the ship home at once.
+// A lost round end to end: the base destroyed with D (a developer run) in the third wave, the round
+// report, the game-over panel and its research button, which brings the ship home at once.
 #include <gtest/gtest.h>
 
 #include "tests/app/JourneyScript.h"
@@ -7,7 +7,8 @@
 namespace {
 
 using df::test::JourneyScript;
-using df::test::RunMain;
+using df::test::RunDev;
+
 
 constexpr int kWithMotherShip = 0;
 
@@ -30,7 +31,7 @@ JourneyScript Journey() {
 }
 
 TEST(JourneyLostRound, TheReportTheGameOverPanelAndTheResearchButtonBringTheShipHome) {
-    auto beforeLoss = RunMain(kBaseDestroyed - 0.1f, Journey());
+    auto beforeLoss = RunDev(kBaseDestroyed - 0.1f, Journey());
     ASSERT_EQ(beforeLoss.exitCode, 0) << beforeLoss.log;
     ASSERT_TRUE(beforeLoss.dump.is_object()) << beforeLoss.log;
     ASSERT_EQ(beforeLoss.dump["game"]["thisGameState"], "playing");
@@ -38,11 +39,12 @@ TEST(JourneyLostRound, TheReportTheGameOverPanelAndTheResearchButtonBringTheShip
     ASSERT_GT(beforeLoss.dump["waves"]["monstersAlive"].get<int>(), 0) << "the third wave is on the field";
     ASSERT_EQ(beforeLoss.dump["engine"]["timeScale"], 4.0);
 
-    auto lost = RunMain(kReportRowsIn, Journey());
+    auto lost = RunDev(kReportRowsIn, Journey());
     ASSERT_TRUE(lost.dump.is_object()) << lost.log;
     nlohmann::json dump = lost.dump;
     EXPECT_EQ(dump["game"]["thisGameState"], "gameOver");
-    EXPECT_EQ(dump["engine"]["timeScale"], 1.0) << "the loss sets the speed back to ×1";
+    EXPECT_EQ(dump["game"]["gameSpeedState"], 0) << "the loss sets the speed back to ×1";
+    EXPECT_EQ(dump["engine"]["timeScale"], 0.0) << "and the report holds the battle";
     EXPECT_EQ(dump["registry"]["stats"]["gunSpeed"]["level"], 0) << "the round's gold upgrade is gone";
     EXPECT_FALSE(dump["game"]["upgradeTreeShown"].get<bool>());
     EXPECT_TRUE(dump["base"]["ruin"].get<bool>());
@@ -67,14 +69,15 @@ TEST(JourneyLostRound, TheReportTheGameOverPanelAndTheResearchButtonBringTheShip
     EXPECT_EQ(dump["runHistory"]["runs"][0]["wave"], records);
     EXPECT_GT(dump["waves"]["monstersAlive"].get<int>(), 0) << "the field is cleared only by the research button";
 
-    auto closed = RunMain(kResearch - 0.1f, Journey());
+    auto closed = RunDev(kResearch - 0.1f, Journey());
     ASSERT_TRUE(closed.dump.is_object()) << closed.log;
     EXPECT_FALSE(closed.dump["waves"]["report"]["shown"].get<bool>());
     EXPECT_EQ(closed.dump["waves"]["report"]["rows"], 0) << "closing drops the rows";
     EXPECT_TRUE(closed.dump["game"]["gameOverPanelShown"].get<bool>());
     EXPECT_EQ(closed.dump["game"]["thisGameState"], "gameOver");
+    EXPECT_EQ(closed.dump["engine"]["timeScale"], 0.0) << "the game-over panel holds the battle too";
 
-    auto home = RunMain(kLoseBegun, Journey());
+    auto home = RunDev(kLoseBegun, Journey());
     ASSERT_TRUE(home.dump.is_object()) << home.log;
     dump = home.dump;
     EXPECT_EQ(dump["game"]["thisGameState"], "inSpace");

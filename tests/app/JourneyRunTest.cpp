@@ -26,7 +26,7 @@ TEST(JourneyRun, AFirstStartSlowsTheStarsThenPlaysGameOpenBeforeTheLaunchButtonS
     EXPECT_EQ(slowing.dump["game"]["dialogue"]["state"], "empty");
     EXPECT_FALSE(slowing.dump["game"]["upgradeTreeShown"].get<bool>());
     EXPECT_FALSE(slowing.dump["game"]["upgradeButtonShown"].get<bool>());
-    EXPECT_TRUE(slowing.dump["history"]["openingAnimationShowed"].get<bool>()) << "saved as the opening starts";
+    EXPECT_FALSE(slowing.dump["history"]["openingAnimationShowed"].get<bool>()) << "seen only once it is over";
 
     auto talking = RunMain(5.9f, script);
     ASSERT_TRUE(talking.dump.is_object()) << talking.log;
@@ -42,6 +42,25 @@ TEST(JourneyRun, AFirstStartSlowsTheStarsThenPlaysGameOpenBeforeTheLaunchButtonS
     EXPECT_TRUE(over.dump["voyage"]["shipGoButtonShown"].get<bool>());
     EXPECT_TRUE(over.dump["game"]["upgradeButtonShown"].get<bool>());
     EXPECT_EQ(over.dump["game"]["thisGameState"], "inSpace");
+    EXPECT_TRUE(over.dump["history"]["openingAnimationShowed"].get<bool>());
+}
+
+// Closed during the opening, the game plays it again next time; played through, never again.
+TEST(JourneyRun, AnOpeningClosedBeforeItsEndPlaysAgainAtTheNextStart) {
+    df::test::KeptGame game;
+    game.Run(4);  // the stars are still slowing down
+    auto again = game.Run(3);
+    ASSERT_TRUE(again.dump.is_object()) << again.log;
+    EXPECT_EQ(again.dump["voyage"]["thisStarState"], kSlowDown) << "the opening again";
+    EXPECT_FALSE(again.dump["voyage"]["shipGoButtonShown"].get<bool>());
+
+    JourneyScript script;
+    script.ThroughTheOpening();
+    game.Run(JourneyScript::kOpeningOver, script);
+    auto later = game.Run(1);
+    ASSERT_TRUE(later.dump.is_object()) << later.log;
+    EXPECT_EQ(later.dump["voyage"]["thisStarState"], kStop);
+    EXPECT_TRUE(later.dump["voyage"]["shipGoButtonShown"].get<bool>()) << "straight to the launch button";
 }
 
 TEST(JourneyRun, AFirstStartLaunchesLandsAndFightsItsFirstWaves) {

@@ -1,6 +1,7 @@
 // Input scripts for journeys through the main scene, written as the steps a player takes, and the
 // headless run that plays them. Times are real seconds since the start.
 #pragma once
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ public:
         for (float at = from; at <= to; at += every) Click(at, object);
         return *this;
     }
-    // The hidden test input: Return opens it, the amount is typed, Return adds it to the mothership.
+    // The hidden test input of developer runs: Return opens it, the amount is typed, Return adds it
+    // to the mothership.
     JourneyScript& TestDiamonds(float at, int amount) {
         Key(at, "Return");
         Type(at + 0.2f, std::to_string(amount));
@@ -47,22 +49,50 @@ public:
 
     const std::string& text() const { return text_; }
 
-private:
     JourneyScript& Line(float at, std::string_view verb, std::string_view rest) {
         std::ostringstream line;
         line << at << ' ' << verb << ' ' << rest << '\n';
         text_ += line.str();
         return *this;
     }
+
+private:
     std::string text_;
 };
+
+inline std::string MainArguments(float seconds, std::string_view extra = {}) {
+    std::ostringstream arguments;
+    arguments << "--scene main --seed 1 --seconds " << seconds << ' ' << extra;
+    return arguments.str();
+}
 
 // The main scene from a first start (or from what an earlier run left in dataDir), played for
 // `seconds` of real time with the script.
 inline HeadlessRun RunMain(float seconds, const JourneyScript& script = {}, const std::filesystem::path& dataDir = {}) {
-    std::ostringstream arguments;
-    arguments << "--scene main --seed 1 --seconds " << seconds;
-    return HeadlessRun::Of(arguments.str(), script.text(), dataDir);
+    return HeadlessRun::Of(MainArguments(seconds), script.text(), dataDir);
 }
+
+// The same in a developer run (--dev), for scripts that use the test keys.
+inline HeadlessRun RunDev(float seconds, const JourneyScript& script = {}, const std::filesystem::path& dataDir = {}) {
+    return HeadlessRun::Of(MainArguments(seconds, "--dev"), script.text(), dataDir);
+}
+
+// One game over several starts: each run begins from what the runs before it saved.
+class KeptGame {
+public:
+    KeptGame() : dir_(FreshRunFolder()) {}
+    ~KeptGame() { std::filesystem::remove_all(dir_); }
+    KeptGame(const KeptGame&) = delete;
+    KeptGame& operator=(const KeptGame&) = delete;
+
+    HeadlessRun Run(float seconds, const JourneyScript& script = {}, const std::string& environment = "") {
+        return HeadlessRun::Of(MainArguments(seconds), script.text(), data(), environment);
+    }
+    std::filesystem::path data() const { return dir_ / "data"; }
+    const std::filesystem::path& dir() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
 
 }  // namespace df::test

@@ -7,7 +7,8 @@
 namespace {
 
 using df::test::JourneyScript;
-using df::test::RunMain;
+using df::test::RunDev;
+
 
 constexpr int kWithMotherShip = 0, kToPlant = 1;
 
@@ -26,7 +27,7 @@ JourneyScript Journey() {
 }
 
 TEST(JourneyWipe, EmptyDataLeavesNothingSavedAndStartsAgainLikeAFirstStart) {
-    auto before = RunMain(kConfirmed - 0.1f, Journey());
+    auto before = RunDev(kConfirmed - 0.1f, Journey());
     ASSERT_EQ(before.exitCode, 0) << before.log;
     ASSERT_TRUE(before.dump.is_object()) << before.log;
     ASSERT_EQ(before.dump["wallet"]["diamondsInventoryCount"], 250);
@@ -36,8 +37,8 @@ TEST(JourneyWipe, EmptyDataLeavesNothingSavedAndStartsAgainLikeAFirstStart) {
     ASSERT_EQ(before.dump["voyage"]["thisShipState"], kToPlant);
     EXPECT_FALSE(before.dump["game"]["optionPanelShown"].get<bool>()) << "asking to wipe closes the options";
 
-    auto fresh = RunMain(0.5f);
-    auto wiped = RunMain(kConfirmed + 0.5f, Journey());
+    auto fresh = RunDev(0.5f);
+    auto wiped = RunDev(kConfirmed + 0.5f, Journey());
     ASSERT_TRUE(fresh.dump.is_object()) << fresh.log;
     ASSERT_TRUE(wiped.dump.is_object()) << wiped.log;
     for (const char* section : {"registry", "wallet", "options", "history"})
@@ -56,7 +57,7 @@ TEST(JourneyWipe, EmptyDataLeavesNothingSavedAndStartsAgainLikeAFirstStart) {
     EXPECT_EQ(wiped.dump["game"]["thisGameState"], "inSpace");
     EXPECT_FALSE(wiped.dump["game"]["optionPanelShown"].get<bool>());
 
-    auto opening = RunMain(kGameOpenBegun, Journey());
+    auto opening = RunDev(kGameOpenBegun, Journey());
     ASSERT_TRUE(opening.dump.is_object()) << opening.log;
     EXPECT_EQ(opening.dump["game"]["dialogue"]["theme"], "gameOpen");
     EXPECT_EQ(opening.dump["game"]["dialogue"]["state"], "talking");

@@ -68,6 +68,26 @@ TEST_F(ScreenshotRun, WithoutAScriptTheGivenFramesAreDrawn) {
     EXPECT_TRUE(IsPng("demo.png"));
 }
 
+TEST_F(ScreenshotRun, ThePictureHasTheSizeAskedForAndABadSizeIsRefused) {
+    const auto pngSize = [this](const std::string& name) {  // width and height from the IHDR chunk
+        std::ifstream in(dir / name, std::ios::binary);
+        unsigned char header[24] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        const auto be32 = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+        return std::pair{be32(16), be32(20)};
+    };
+    ASSERT_EQ(Run("small", "--scene demo --frames 2 --screenshot-size 1280x720 --screenshot " + Path("small.png")), 0)
+        << Output();
+    EXPECT_EQ(pngSize("small.png"), (std::pair{1280, 720}));
+    for (const char* bad : {"1280", "1280x", "x720", "1280x720x1", "-1280x720", "100x100", "99999x720", "axb", "1280 x 720"}) {
+        EXPECT_NE(Run("bad", std::string("--scene demo --frames 2 --screenshot-size '") + bad + "' --screenshot " +
+                                 Path("bad.png")),
+                  0)
+            << bad;
+        EXPECT_FALSE(fs::exists(dir / "bad.png")) << bad;
+    }
+}
+
 TEST_F(ScreenshotRun, ABadScriptStopsTheRunWithoutAPicture) {
     std::ofstream(dir / "bad.txt") << "1.0 jump now\n";
     EXPECT_EQ(Run("bad", "--scene demo --seconds 2 --script " + Path("bad.txt") + " --screenshot " + Path("bad.png")), 2);

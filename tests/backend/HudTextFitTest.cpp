@@ -2,13 +2,18 @@
 // the label the game shows it in, so no line is cut off.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/ui/Text.h"
+#include "flow/ConfirmPanel.h"
 #include "flow/GameSpeedManager.h"
+#include "scene/ConfirmDialogs.h"
 #include "scene/HudWidgets.h"
 #include "tests/backend/RealFont.h"
 #include "tests/flow/HudFixture.h"
 #include "text/DialogueGroupSO.h"
 #include "text/DialoguePanel.h"
+#include "text/TextLoader.h"
 #include "text/TipDetailContent.h"
 #include "text/TipPanel.h"
 #include "text/TutorialManagerPanel.h"
@@ -82,6 +87,45 @@ TEST_F(HudTextFitTest, TheBannerAndTheSpeedLabelFitInEveryLanguage) {
         speed->UpdateTimeText();
         Frames(1);
         EXPECT_LE(speed->speedLabel->preferredWidth(), speed->speedLabel->rectTransform().size().x) << language;
+    }
+}
+
+// Every question with the longest numbers it can hold, and the pause banner, in every language.
+TEST_F(HudTextFitTest, TheQuestionsAndThePauseBannerFitInEveryLanguage) {
+    RegisterConfirmPanelTemplate();
+    GameObject* banner = BuildPauseBanner(canvas());
+    static constexpr int32_t kMost = 2147483647;
+    struct Question {
+        std::string_view title, confirm, cancel;
+        std::function<std::string()> text;
+    };
+    const Question questions[] = {
+        {"resumeTitle", "resumeRound", "returnToMotherShip",
+         [] { return LanguageManager::FormatText("resumeText", kMost, kMost, kMost); }},
+        {"quitRoundTitle", "quit", "cancel", [] { return LanguageManager::FormatText("quitRoundText", kMost); }},
+        {"setSailTitle", "setSailConfirm", "cancel", [] { return LanguageManager::GetText("setSailText"); }},
+        {"resetRefundTitle", "resetRefundConfirm", "cancel",
+         [] { return LanguageManager::FormatText("resetRefundText", kMost, kMost); }},
+    };
+    const auto fitsItsWidth = [](Text& label, const std::string& what) {
+        EXPECT_LE(label.preferredWidth(), label.rectTransform().size().x) << what << ": \"" << label.text << "\"";
+    };
+    for (std::string_view language : LanguageManager::languageNames) {
+        LanguageManager::currentLanguage = language;
+        for (const Question& q : questions) {
+            const std::string what = std::string(q.title) + " / " + std::string(language);
+            ConfirmPanel* panel = ConfirmPanel::Ask(
+                    {.titleKey = q.title, .text = q.text(), .confirmKey = q.confirm, .cancelKey = q.cancel});
+            ASSERT_NE(panel, nullptr);
+            ExpectFits(*panel->messageText, panel->messageText->text, what);
+            for (Text* label : {panel->titleText, panel->confirmLabel, panel->cancelLabel}) fitsItsWidth(*label, what);
+            panel->Cancel();
+        }
+        for (Text* label : banner->GetComponentsInChildren<Text>(true)) {
+            label->text = LanguageManager::GetText(label->GetComponent<TextLoader>()->textKey);
+            Frames(1);
+            fitsItsWidth(*label, "the pause banner / " + std::string(language));
+        }
     }
 }
 

@@ -12,27 +12,19 @@
 #include "flow/Star.h"
 #include "flow/StarsRoot.h"
 #include "progression/CoinsManager.h"
-#include "scene/MainScene.h"
-#include "tests/progression/ProgressionSceneTest.h"
+#include "tests/flow/MainSceneFixture.h"
 #include "text/DialoguePanel.h"
 #include "waves/SettleMentPanel.h"
 
 namespace df {
 namespace {
 
-class MainScenePlacementTest : public test::ProgressionSceneTest {
+class MainScenePlacementTest : public test::MainSceneFixture {
 protected:
     void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
-        SceneManager::Register("main-placement-test", BuildMainScene);
-        ASSERT_TRUE(SceneManager::LoadNow("main-placement-test"));
-        for (int i = 0; i < 10; ++i) SceneManager::Tick(kFrame);
+        MainSceneFixture::SetUp();
+        ASSERT_TRUE(LoadMainScene(10));
         ASSERT_NE(MainCanvas::instance, nullptr);
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        ProgressionSceneTest::TearDown();
     }
     static int Order(const Component& component) { return component.transform().GetSiblingIndex(); }
 };

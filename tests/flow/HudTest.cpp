@@ -1,6 +1,6 @@
 // The heads-up rules: the launch-back button only between waves, the round display switched with
-// the round, F for an extra relic choice, Escape and the options button for the options panel,
-// and the game-over panel's buttons; all through the scene's own builders and real input.
+// the round, F for an extra relic choice in developer runs, Escape and the options button for the
+// options panel, and the game-over panel's buttons; all through the scene's own builders and real input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "flow/LunchButton.h"
 #include "flow/MainCanvas.h"
 #include "flow/OptionPanel.h"
+#include "flow/PauseManager.h"
 #include "flow/TimeManager.h"
 #include "scene/HudObjects.h"
 #include "scene/HudWidgets.h"
@@ -40,6 +41,7 @@ protected:
             clock = BuildWaveClock(canvas());
             BuildOptionsPanel(canvas());
             mainCanvas = BuildHudObjects(canvas());
+            Make<PauseManager>("PauseManager");
         }
         Frames(1);
         ASSERT_TRUE(LunchButton::instance && OptionPanel::instance && GameOverPanel::instance &&
@@ -49,6 +51,7 @@ protected:
     void TearDown() override {
         Time::timeScale = 1;
         Application::quitRequested = false;
+        Application::developerMode = false;
         Resources::ClearTemplates();
         HudTest::TearDown();
     }
@@ -115,19 +118,23 @@ TEST_F(HudRulesTest, TheRoundDisplayFollowsTheRound) {
     EXPECT_FALSE(clock->gameObject().activeSelf());
 }
 
-TEST_F(HudRulesTest, FOpensAnExtraRelicChoiceEachTime) {
+TEST_F(HudRulesTest, FOpensAnExtraRelicChoiceEachTimeInADeveloperRunOnly) {
+    PressKey(Key::F);
+    EXPECT_EQ(RelicChoices(), 0) << "a player's game";
+    Application::developerMode = true;
     PressKey(Key::F);
     EXPECT_EQ(RelicChoices(), 1);
     PressKey(Key::F);
     EXPECT_EQ(RelicChoices(), 2);
 }
 
-TEST_F(HudRulesTest, EscapeOpensTheOptionsPanelButNeverClosesIt) {
+TEST_F(HudRulesTest, EscapeOpensTheOptionsPanelAndClosesIt) {
     EXPECT_EQ(ScaleOf(*OptionPanel::instance), 0);
     PressKey(Key::Escape);
     EXPECT_EQ(ScaleOf(*OptionPanel::instance), 1);
     PressKey(Key::Escape);
-    EXPECT_EQ(ScaleOf(*OptionPanel::instance), 1);
+    EXPECT_EQ(ScaleOf(*OptionPanel::instance), 0);
+    PressKey(Key::Escape);
     ClickOn(Named("MainCanvas/OptionPanel/closeButton"));
     EXPECT_EQ(ScaleOf(*OptionPanel::instance), 0);
 }
@@ -137,13 +144,11 @@ TEST_F(HudRulesTest, TheOptionsButtonOpensTheOptionsPanel) {
     EXPECT_EQ(ScaleOf(*OptionPanel::instance), 1);
 }
 
-TEST_F(HudRulesTest, TheGameOverPanelOpensOnScaledTimeAndItsQuitButtonEndsTheGame) {
+// The panel pauses the battle, so it cannot wait for scaled time.
+TEST_F(HudRulesTest, TheGameOverPanelOpensOnRealTimeAndItsQuitButtonEndsTheGame) {
     EXPECT_EQ(ScaleOf(*GameOverPanel::instance), 0);
     Time::timeScale = 0;
     GameOverPanel::instance->Show();
-    Seconds(0.5f);
-    EXPECT_EQ(ScaleOf(*GameOverPanel::instance), 0) << "a pause holds it";
-    Time::timeScale = 1;
     Seconds(0.2f);
     EXPECT_EQ(ScaleOf(*GameOverPanel::instance), 1);
     ClickOn(Named("MainCanvas/GameOverPanel/quitButton"));
@@ -154,9 +159,7 @@ TEST_F(HudRulesTest, TheGameOverPanelOpensOnScaledTimeAndItsQuitButtonEndsTheGam
 class MainSceneHudTest : public test::MainSceneFixture {};
 
 TEST_F(MainSceneHudTest, TheCanvasKnowsEveryWidgetAndTheRoundDisplayStartsOff) {
-    SceneManager::Register("main-hud-test", BuildMainScene);
-    ASSERT_TRUE(SceneManager::LoadNow("main-hud-test"));
-    for (int i = 0; i < 10; ++i) SceneManager::Tick(kFrame);
+    ASSERT_TRUE(LoadMainScene(10));
     MainCanvas* canvas = MainCanvas::instance;
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->optionPanel, OptionPanel::instance);

@@ -16,6 +16,16 @@ protected:
         SceneManager::Unload();
         ProgressionSceneTest::TearDown();
     }
+    // Builds the main scene and plays that many frames.
+    bool LoadMainScene(int frames = 1) {
+        SceneManager::Register("main-scene-test", BuildMainScene);
+        if (!SceneManager::LoadNow("main-scene-test")) return false;
+        Ticks(frames);
+        return true;
+    }
+    void Ticks(int frames) {
+        for (int i = 0; i < frames; ++i) SceneManager::Tick(kFrame);
+    }
 };
 
 }  // namespace df::test

@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "flow/GameManager.h"
 #include "progression/CoinsManager.h"
-#include "scene/MainScene.h"
 #include "tests/flow/MainSceneFixture.h"
 #include "upgrades/UpdateManager.h"
 
@@ -19,14 +18,10 @@ namespace {
 
 class MainSceneTest : public test::MainSceneFixture {
 protected:
-    void Play(int frames) {
-        SceneManager::Register("main-test", BuildMainScene);
-        ASSERT_TRUE(SceneManager::LoadNow("main-test"));
-        for (int i = 0; i < frames; ++i) SceneManager::Tick(kFrame);
-    }
+    void Play(int frames) { ASSERT_TRUE(LoadMainScene(frames)); }
 };
 
-TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptionsAndTheOpeningFlag) {
+TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptions) {
     Play(10);
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::inSpace);
@@ -34,8 +29,8 @@ TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptionsAndT
     ASSERT_NE(CoinsManager::instance, nullptr);
     EXPECT_EQ(CoinsManager::instance->diamondCountText->text, "0(0)");
     EXPECT_NE(SceneManager::activeScene()->Find("ADCanvas"), nullptr);
-    // The opening plays on the very first start and its flag is saved at once.
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"history.fun", "options.fun"}));
+    // The opening plays on the very first start; its flag waits for its end.
+    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"options.fun"}));
     EXPECT_EQ(WarningCount(), 0u);
 }
 
@@ -80,8 +75,8 @@ TEST_F(HeadlessMainTest, TheDumpHoldsTheRegistryTheWalletAndTheOptions) {
     EXPECT_EQ(first["registry"]["stats"]["weaponGun"]["unlocked"], true);
     EXPECT_EQ(first["registry"]["stats"]["weaponLaser"]["unlocked"], false);
     EXPECT_EQ(first["wallet"]["motherShipDiamondCount"], 0);
-    EXPECT_EQ(first["options"]["languageIndex"], OptionsManager::kDefaults.languageIndex);
-    EXPECT_EQ(first["history"]["openingAnimationShowed"], true) << "the first start plays the opening";
+    EXPECT_EQ(first["options"]["languageIndex"], OptionsManager::kDefaults.languageIndex) << "the tests' locale, zh_CN";
+    EXPECT_EQ(first["history"]["openingAnimationShowed"], false) << "the first start is still in its opening";
     EXPECT_TRUE(std::filesystem::exists(folder / "data" / "options.fun")) << "written at the first start";
 
     // A saved game in the same folder comes back into the registry and the wallet.

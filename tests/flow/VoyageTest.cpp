@@ -6,6 +6,7 @@
 
 #include "engine/resources/Resources.h"
 #include "mining/DiamondInSpace.h"
+#include "progression/SaveSystem.h"
 #include "scene/PickupTemplates.h"
 #include "tests/flow/VoyageFixture.h"
 
@@ -200,10 +201,12 @@ TEST_F(VoyageTest, DiamondBatchesScaleWithTheirSize) {
     }
 }
 
+// The opening counts as seen only at its end: a game closed during it plays it again.
 TEST_F(VoyageTest, FirstStartRunsTheOpeningAndHidesTheLaunchButton) {
     Build(false);
     Frames(1);
-    EXPECT_TRUE(HistoryManager::openingAnimationShowed);
+    EXPECT_FALSE(HistoryManager::openingAnimationShowed);
+    EXPECT_FALSE(SaveSystem::LoadHistoryData().has_value()) << "nothing saved yet";
     EXPECT_FALSE(goButton->activeSelf());
     EXPECT_EQ(stars->thisStarState, Stars::moving);
     EXPECT_TRUE(flame->activeSelf());
@@ -214,6 +217,9 @@ TEST_F(VoyageTest, FirstStartRunsTheOpeningAndHidesTheLaunchButton) {
     EXPECT_EQ(stars->thisStarState, Stars::stop);
     EXPECT_FALSE(flame->activeSelf());
     EXPECT_TRUE(goButton->activeSelf()) << "with no dialogue panel the button shows when the stars stop";
+    EXPECT_TRUE(HistoryManager::openingAnimationShowed);
+    ASSERT_TRUE(SaveSystem::LoadHistoryData().has_value());
+    EXPECT_TRUE(SaveSystem::LoadHistoryData()->openingAnimationShowed);
 }
 
 TEST_F(VoyageTest, LaterStartsShowTheLaunchButtonAndLeaveTheStarsStill) {

@@ -153,16 +153,34 @@ TEST_F(TransferTest, MovesHundredsThenTensThenOnesATenthOfASecondApart) {
     EXPECT_GT(Time::time(), start);
 }
 
-TEST_F(TransferTest, TheFileHoldsTheCountsAfterTheFirstMoveOnly) {
+// A game closed at any moment of the transfer has every delivered diamond in the file, so the
+// round's file, kept for them, goes as the transfer starts.
+TEST_F(TransferTest, TheFileHoldsTheWholeDeliveryFromTheFirstMoveOn) {
     Frames(1);
     wallet->AddTestDiamondPermanent(40);
+    SaveSystem::SaveRoundData(RoundData{.shipReturning = true, .diamondCount = 234});
     Transfer(234);
     ASSERT_TRUE(firstSave.has_value());
-    EXPECT_EQ(firstSave->motherShipDiamondCount, 140);
-    EXPECT_EQ(firstSave->diamondsInventoryCount, 140);
-    EXPECT_EQ(SavedRecord().motherShipDiamondCount, 140) << "later batches reach the file with the next save";
-    wallet->SaveDiamondData();
+    EXPECT_EQ(firstSave->motherShipDiamondCount, 274);
+    EXPECT_EQ(firstSave->diamondsInventoryCount, 274);
+    EXPECT_FALSE(SaveSystem::LoadRoundData().has_value());
     EXPECT_EQ(SavedRecord().motherShipDiamondCount, 274);
+    EXPECT_EQ(SavedRecord().diamondsInventoryCount, 274);
+}
+
+TEST_F(TransferTest, APurchaseDuringTheTransferSavesWhatIsStillOnItsWay) {
+    Frames(1);
+    wallet->diamondCount = 234;
+    wallet->MoveDiamondsToMotherShip();
+    Frames(3);
+    ASSERT_GT(wallet->diamondCount, 0) << "still moving";
+    wallet->SpentDiamondPermanent(10);
+    EXPECT_EQ(SavedRecord().motherShipDiamondCount, 224);
+    EXPECT_EQ(SavedRecord().diamondsInventoryCount, 234);
+    while (scene->runningRoutines() > 0) Frames(1);
+    EXPECT_EQ(wallet->motherShipDiamondCount, 224);
+    EXPECT_EQ(SavedRecord().motherShipDiamondCount, 224);
+    EXPECT_EQ(SavedRecord().diamondsInventoryCount, 234);
 }
 
 TEST_F(TransferTest, DiamondsPickedUpDuringTheTransferStayCarried) {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
@@ -65,6 +66,7 @@ protected:
 
 TEST_F(EmptyDataTest, ConfirmingWipesEveryFileAndStartsTheSceneAfresh) {
     Play();
+    SaveSystem::SaveRoundData(RoundData{.waveIndex = 5, .coinCount = 90});  // a round kept from before
     EmptyDataPanel* dialog = OpenDialog();
     ASSERT_NE(dialog, nullptr);
     DialogButton(dialog, "confirmButton")->onClick.Invoke();
@@ -75,15 +77,15 @@ TEST_F(EmptyDataTest, ConfirmingWipesEveryFileAndStartsTheSceneAfresh) {
 
     GameData wiped;
     wiped.weaponGunUnlocked = true;
-    // The fresh scene is a first start again: it replays the opening and saves that one flag.
-    HistroryData freshHistory;
-    freshHistory.openingAnimationShowed = true;
+    // The fresh scene is a first start again: it replays the opening, which is not yet seen.
+    const HistroryData freshHistory;
     EXPECT_EQ(SaveSystem::LoadGameData(), wiped);
     EXPECT_EQ(SaveSystem::LoadHistoryData(), freshHistory);
-    EXPECT_EQ(SaveSystem::LoadOptionsData(), OptionsManager::kDefaults);
+    EXPECT_EQ(SaveSystem::LoadOptionsData(), OptionsManager::FreshOptions());
+    EXPECT_FALSE(SaveSystem::LoadRoundData().has_value()) << "the kept round went with the progress";
     EXPECT_EQ(DataManager::CurrentGameData(), wiped);
     EXPECT_EQ(HistoryManager::CurrentHistroryData(), freshHistory);
-    EXPECT_EQ(OptionsManager::CurrentOptionsData(), OptionsManager::kDefaults);
+    EXPECT_EQ(OptionsManager::CurrentOptionsData(), OptionsManager::FreshOptions());
     ASSERT_NE(CoinsManager::instance, nullptr);
     EXPECT_EQ(CoinsManager::instance->motherShipDiamondCount, 0);
     EXPECT_EQ(CoinsManager::instance->diamondsInventoryCount, 0);
@@ -138,11 +140,16 @@ class DataTestPanelTest : public test::ProgressionSceneTest {
 protected:
     void SetUp() override {
         ProgressionSceneTest::SetUp();
+        Application::developerMode = true;
         GameObject* canvas = scene->CreateGameObject("MainCanvas");
         canvas->AddComponent<Canvas>();
         wallet = Make<CoinsManager>("CoinsManager");
         panel = BuildDataTestPanel(canvas->transform());
         Frames(1);
+    }
+    void TearDown() override {
+        Application::developerMode = false;
+        ProgressionSceneTest::TearDown();
     }
     // Return to open, the text typed, Return to submit.
     void Enter(const std::string& text) {
@@ -170,6 +177,18 @@ protected:
 TEST_F(DataTestPanelTest, StartsHidden) {
     EXPECT_FALSE(panel->show);
     EXPECT_EQ(panel->transform().localScale(), Vec3::zero());
+}
+
+TEST_F(DataTestPanelTest, OutsideADeveloperRunReturnNeitherOpensNorAdds) {
+    Application::developerMode = false;
+    PressKey(Key::Return);
+    Input::FeedText("250");
+    Frames(1);
+    PressKey(Key::Return);
+    EXPECT_FALSE(panel->show);
+    EXPECT_EQ(panel->transform().localScale(), Vec3::zero());
+    EXPECT_EQ(wallet->motherShipDiamondCount, 0);
+    EXPECT_EQ(Stored(), 0);
 }
 
 TEST_F(DataTestPanelTest, OnlyADecimalCountThatFitsAddsDiamonds) {

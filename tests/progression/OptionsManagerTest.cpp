@@ -12,7 +12,9 @@
 #include "flow/OptionPanel.h"
 #include "progression/EmptyDataPanel.h"
 #include "progression/OptionsManager.h"
+#include "scene/ConfirmDialogs.h"
 #include "scene/ProgressionPanels.h"
+#include "tests/LocaleEnvironment.h"
 #include "tests/progression/ProgressionSceneTest.h"
 
 namespace df {
@@ -64,8 +66,23 @@ TEST(OptionsLanguageTest, ALanguageTagPicksItsOptionsLanguage) {
     };
     for (auto [tag, index] : {Case{"", 7}, {"en-US", 0}, {"fr", 0}, {"zhx", 0}, {"zh", 1}, {"zh-CN", 1}, {"ZH_cn", 1},
                               {"zh-SG", 1}, {"zh-TW", 2}, {"zh-hk", 2}, {"zh-MO", 2}, {"zh-Hant", 2},
-                              {"zh-Hant-CN", 2}, {"zh-Hans-TW", 1}})
+                              {"zh-Hant-CN", 2}, {"zh-Hans-TW", 1}, {"zh_TW", 2}, {"zh_HK", 2}, {"zh_SG", 1},
+                              {"C", 0}, {"POSIX", 0}})
         EXPECT_EQ(O::LanguageIndexOf(tag, 7), index) << tag;
+}
+
+// The desktop game's system language, as setlocale reads the variables: LC_ALL over LC_MESSAGES
+// over LANG, an empty one counting as unset.
+TEST(OptionsLanguageTest, TheLocaleLanguageIsTheFirstVariableSetWithoutItsCodeset) {
+    struct Case {
+        const char *lcAll, *lcMessages, *lang, *language;
+    };
+    for (const Case c : {Case{"zh_TW.UTF-8", "en_US", "zh_CN", "zh_TW"}, {"", "zh_HK.Big5-HKSCS", "en_US", "zh_HK"},
+                         {"", "", "zh_SG.GB2312", "zh_SG"}, {"", "", "de_DE@euro", "de_DE"}, {"", "", "C.UTF-8", "C"},
+                         {"", "", "", ""}}) {
+        const test::LocaleEnvironment locale(c.lcAll, c.lcMessages, c.lang);
+        EXPECT_EQ(Application::LocaleLanguage(), c.language) << c.lcAll << " / " << c.lcMessages << " / " << c.lang;
+    }
 }
 
 TEST_F(OptionsManagerTest, AFirstStartTakesTheSystemLanguageAndASavedChoiceWins) {
@@ -92,7 +109,7 @@ TEST_F(OptionsManagerTest, EachControlSavesItsOptionAtOnceAndARestartKeepsIt) {
     options->camShakeOnToggle->SetIsOn(false);
     options->audioVolumeValueSlider->SetValue(0.3f);
     options->viewRangeValueSlider->SetValue(1.25f);
-    const OptionsData changed{false, true, false, false, 0.3f, 1.25f, O::kDefaults.languageIndex};
+    const OptionsData changed{false, true, false, false, 0.3f, 1.25f, O::FreshOptions().languageIndex};
     EXPECT_EQ(Saved(), changed);
 
     O::ResetStaticState();
@@ -165,8 +182,8 @@ TEST_F(OptionsManagerTest, AnUnusableFileIsKeptAsideAndTheDefaultsWritten) {
         O::audioVolumeValue = 0.1f;
         LogBuffer::Clear();
         BuildPanel();
-        EXPECT_EQ(O::CurrentOptionsData(), O::kDefaults);
-        EXPECT_EQ(Saved(), O::kDefaults);
+        EXPECT_EQ(O::CurrentOptionsData(), O::FreshOptions());
+        EXPECT_EQ(Saved(), O::FreshOptions());
         EXPECT_EQ(FolderEntries().size(), 2u) << "the unusable file is kept beside the new one";
         EXPECT_EQ(WarningCount(), 1u);
     }

@@ -135,6 +135,21 @@ TEST_F(LanguageManagerTest, AnIndexOutsideTheTableAtProgramStartKeepsChinese) {
     EXPECT_EQ(LM::currentLanguage, "chinese");
 }
 
+TEST_F(LanguageManagerTest, AFormattedTextFillsItsPlacesOrShowsAsItStands) {
+    LM::UseTable(R"(<texts>
+      <singleText key="two"><english>wave {} with {} gold</english></singleText>
+      <singleText key="broken"><english>wave {</english></singleText>
+    </texts>)");
+    LM::currentLanguage = "english";
+    EXPECT_EQ(LM::FormatText("two", 6, 148), "wave 6 with 148 gold");
+    EXPECT_EQ(LM::FormatText("two", 6), "wave {} with {} gold") << "too few values";
+    EXPECT_EQ(LM::FormatText("broken", 6), "wave {");
+    size_t warnings = 0;
+    for (const auto& line : LogBuffer::Lines()) warnings += line.level == LogLevel::warning;
+    EXPECT_EQ(warnings, 2u);
+    EXPECT_EQ(LM::FormatText("missing", 6), "");
+}
+
 TEST_F(LanguageManagerTest, TheManagerTakesTheLanguageWhenItFirstBecomesActive) {
     Scene scene;
     OptionsManager::languageIndex = 2;

@@ -93,7 +93,12 @@ TEST_F(LanguageTableDataTest, NoKeyAppearsTwice) {
 }
 
 TEST_F(LanguageTableDataTest, EveryTextTheGameAsksForByCodeExists) {
-    std::vector<std::string> wanted = {"speed", "locked", "unlocked", "settleMentTitlePrefix", "settleMentTitleSuffix"};
+    std::vector<std::string> wanted = {"speed", "locked", "unlocked", "settleMentTitlePrefix", "settleMentTitleSuffix",
+                                       // the questions and the pause banner
+                                       "resumeTitle", "resumeText", "resumeRound", "returnToMotherShip",
+                                       "quitRoundTitle", "quitRoundText", "quit", "cancel", "setSailTitle",
+                                       "setSailText", "setSailConfirm", "resetRefundTitle", "resetRefundText",
+                                       "resetRefundConfirm", "paused", "pauseHint", "pauseHintMobile"};
     // Upgrade nodes name their stat's detail: the stat key without its category prefix.
     const char* categories[] = {"teslaTower", "lightning", "missile", "weapon", "mining", "laser", "base", "gun"};
     std::set<std::string> stats = KnownStatKeys();
@@ -116,6 +121,22 @@ TEST_F(LanguageTableDataTest, EveryTextTheGameAsksForByCodeExists) {
     }
     const std::set<std::string> keys = Keys();
     for (const std::string& key : wanted) EXPECT_TRUE(keys.contains(key)) << key;
+}
+
+// A text with places for numbers has the same places in every language, so no reader sees a bare
+// "{}" or misses a number.
+TEST_F(LanguageTableDataTest, EveryLanguageOfATextHasTheSamePlacesForNumbers) {
+    const auto places = [](std::string_view text) {
+        size_t n = 0;
+        for (size_t at = text.find("{}"); at != std::string_view::npos; at = text.find("{}", at + 2)) ++n;
+        return n;
+    };
+    for (pugi::xml_node entry : Entries()) {
+        const size_t english = places(entry.child("english").text().get());
+        for (std::string_view language : LM::languageNames)
+            EXPECT_EQ(places(entry.child(std::string(language).c_str()).text().get()), english)
+                << entry.attribute("key").value() << " / " << language;
+    }
 }
 
 TEST_F(LanguageTableDataTest, TraditionalTextsUseNoSimplifiedOnlyCharacters) {

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
-#include "scene/MainScene.h"
-#include "tests/progression/ProgressionSceneTest.h"
+#include "tests/flow/MainSceneFixture.h"
 #include "text/LanguageManager.h"
 #include "text/TextLoader.h"
 #include "text/TipDetailContent.h"
@@ -15,18 +14,11 @@
 namespace df {
 namespace {
 
-class SceneTextKeysTest : public test::ProgressionSceneTest {
+class SceneTextKeysTest : public test::MainSceneFixture {
 protected:
     void SetUp() override {
-        ProgressionSceneTest::SetUp();
-        scene.reset();
-        SceneManager::Register("text-keys", BuildMainScene);
-        ASSERT_TRUE(SceneManager::LoadNow("text-keys"));
-        SceneManager::Tick(kFrame);
-    }
-    void TearDown() override {
-        SceneManager::Unload();
-        ProgressionSceneTest::TearDown();
+        MainSceneFixture::SetUp();
+        ASSERT_TRUE(LoadMainScene());
     }
 
     static void ExpectInEveryLanguage(const std::set<std::string>& keys) {

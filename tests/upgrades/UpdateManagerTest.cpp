@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "flow/ConfirmPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/StarsRoot.h"
@@ -277,6 +279,12 @@ TEST_F(UpgradeTreeTest, ADiamondsResetRefundsEveryDeliveredDiamondAndWipesTheUpg
     wallet->motherShipDiamondCount = 40;
     Open();
     reset->OnMouseUp();
+    ConfirmPanel* question = ConfirmPanel::Open();
+    ASSERT_NE(question, nullptr) << "a reset is asked first";
+    EXPECT_NE(question->messageText->text.find("Diamonds back: 261. The mothership will then hold 300."), std::string::npos)
+        << question->messageText->text;  // 300 delivered, 39 left after the price of 1
+    EXPECT_EQ(DataManager::gunSpeedLevel, 3) << "nothing happens before the answer";
+    question->Confirm();
     Settle();
     EXPECT_EQ(wallet->motherShipDiamondCount, 300);
     EXPECT_EQ(DataManager::gunSpeedLevel, 0);
@@ -305,6 +313,14 @@ TEST_F(UpgradeTreeTest, SettingSailHandsOverToTheGameManager) {
     Open();
     audio->played.clear();
     sail->OnMouseUp();
+    ASSERT_NE(ConfirmPanel::Open(), nullptr) << "the end of the game is asked first";
+    ConfirmPanel::Open()->Cancel();
+    Frames(1);
+    EXPECT_EQ(DataManager::baseSetSailLevel, 0);
+    EXPECT_EQ(wallet->motherShipDiamondCount, DataManager::baseSetSailPrice()) << "a no costs nothing";
+    EXPECT_EQ(ConfirmPanel::Open(), nullptr);
+    sail->OnMouseUp();
+    ConfirmPanel::Open()->Confirm();
     EXPECT_EQ(DataManager::baseSetSailLevel, 1);
     EXPECT_EQ(wallet->motherShipDiamondCount, 0);
     EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide) << "the departure closes the tree";

@@ -14,6 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "progression/CoinsManager.h"
+#include "scene/ConfirmDialogs.h"
 #include "scene/UpgradeTreeBuilder.h"
 #include "tests/TestAssets.h"
 #include "tests/progression/ProgressionSceneTest.h"
@@ -44,6 +45,7 @@ protected:
         audio = device.get();
         AudioDevice::Install(std::move(device));
         RegisterUpgradeTemplates();
+        RegisterConfirmPanelTemplate();
         Scene::BuildScope build(*scene);
         wallet = Make<CoinsManager>("Wallet");
         auto* colors = Make<ColorManagerObject>("Colors");

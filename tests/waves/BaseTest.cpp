@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/render/LineRenderer.h"
 #include "mining/DiamondDrop.h"
 #include "mining/GetMineralValueText.h"
@@ -152,11 +153,22 @@ TEST_F(BaseTest, AFallenBaseSpraysAtMostACapOfDropsCarryingEveryLostDiamond) {
     }
 }
 
-TEST_F(BaseTest, TheDKeyDestroysTheBaseEvenBetweenWaves) {
+// A stray D under a WASD hand must not wipe a player's round.
+TEST_F(BaseTest, TheDKeyDestroysTheBaseEvenBetweenWavesInADeveloperRunOnly) {
     base->SwitchOn();
     ASSERT_EQ(director->thisGameState, MonsterManager::GameState::MiningTime);
-    Input::FeedKey(Key::D, true);
-    Frames(1);
+    const auto pressD = [this] {
+        Input::FeedKey(Key::D, true);
+        Frames(1);
+        Input::FeedKey(Key::D, false);
+        Frames(1);
+    };
+    pressD();
+    EXPECT_EQ(game->thisGameState, GameManager::GameState::playing);
+    EXPECT_FALSE(base->baseDestroyedRuin);
+    Application::developerMode = true;
+    pressD();
+    Application::developerMode = false;
     EXPECT_EQ(game->thisGameState, GameManager::GameState::gameOver);
     EXPECT_TRUE(base->baseDestroyedRuin);
 }
