@@ -67,6 +67,10 @@ constexpr int kLunchFontSize = 36;
 // The report: title, column captions, a scrolling view of the rows with its bar, the totals row,
 // the loss line and the close button at the bottom.
 constexpr Vec2 kReportSize{1180, 960};
+// After a return, on the left at 0.7: clear of the screen's middle, where the camera keeps the ship
+// flying home, and of the mothership's hanging point and launch button.
+constexpr float kReportAsideScale = 0.7f;
+constexpr Vec2 kReportAsidePosition{-490, 0};  // clear of the tree's tab on the left edge
 constexpr Vec2 kReportTitleOffset{0, -70};
 constexpr Vec2 kReportTitleSize{1000, 80};
 constexpr int kReportTitleFontSize = 52;
@@ -169,9 +173,10 @@ void BuildLunchButton(Transform& canvas, MainCanvas& mainCanvas) {
 
 SettleMentPanel* BuildReport(Transform& canvas) {
     GameObject* object = HudChild("SettleMentPanel", canvas, kCentre, {}, kReportSize);
-    // Clicks pass the plate (not its button): the ship flying home and the launch button stay in reach.
-    HudImage(*object, "panel");
+    HudImage(*object, "panel")->raycastTarget = true;
     auto* panel = object->AddComponent<SettleMentPanel>();
+    panel->asidePosition = kReportAsidePosition;
+    panel->asideScale = kReportAsideScale;
     object->AddComponent<ModalPanel>()->close = [panel] { panel->CloseButton(); };
     Transform& at = object->transform();
     GameObject* title = HudChild("Title", at, kTop, kReportTitleOffset, kReportTitleSize);

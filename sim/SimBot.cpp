@@ -38,8 +38,9 @@ constexpr float kShownScale = 0.8f;  // pulsing buttons swing between 0.85 and 1
 
 double GameNow() { return double(Time::scaledTicks) / double(kTicksPerSecond); }
 
-bool Shown(const GameObject* object) {
-    return object && object->activeInHierarchy() && object->transform().localScale().x >= kShownScale;
+// fullScale: what the object grows to (the report stands smaller in space).
+bool Shown(const GameObject* object, float fullScale = 1) {
+    return object && object->activeInHierarchy() && object->transform().localScale().x >= kShownScale * fullScale;
 }
 
 GameObject* Descendant(GameObject& object, std::string_view name) {
@@ -126,7 +127,8 @@ bool SimBot::ActAnywhere(Scene& scene) {
     // The bot only does what it means: a question it raised (setSail) is answered yes.
     if (ConfirmPanel* question = ConfirmPanel::Open())
         return Click(scene, Descendant(question->gameObject(), "confirmButton"));
-    if (SettleMentPanel::instance && Shown(&SettleMentPanel::instance->gameObject()))
+    if (const SettleMentPanel* report = SettleMentPanel::instance;
+        report && Shown(&report->gameObject(), report->shownScale()))
         return Click(scene, Descendant(SettleMentPanel::instance->gameObject(), "closeButton"));
     if (GameOverPanel::instance && Shown(&GameOverPanel::instance->gameObject()))
         return Click(scene, Descendant(GameOverPanel::instance->gameObject(), "researchButton"));

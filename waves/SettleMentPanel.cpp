@@ -68,7 +68,12 @@ void SettleMentPanel::Start() {
 
 void SettleMentPanel::Hide() { transform().SetLocalScale(0); }
 
-void SettleMentPanel::Show() { Tween::Scale(transform(), 1.0f, kShowSeconds).Unscaled(); }
+void SettleMentPanel::Show() {
+    const bool aside = GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::inSpace;
+    RectTransform::Of(gameObject()).SetAnchoredPosition(aside ? asidePosition : Vec2{});
+    shownScale_ = aside ? asideScale : 1.0f;
+    Tween::Scale(transform(), shownScale_, kShowSeconds).Unscaled();
+}
 
 void SettleMentPanel::ShowSettleMent() { StartCoroutine(ReportSequence()); }
 

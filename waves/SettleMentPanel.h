@@ -1,12 +1,14 @@
 // The round report: a title with the wave reached, then one row per completed wave popping in, in a
 // view that scrolls through every wave of the run, a totals row and, after a lost base, what the loss
-// cost. Closing it after a lost round opens the game-over panel.
+// cost. Closing it after a lost round opens the game-over panel. After a return it stands aside,
+// smaller, so the ship flying home and the launch button stay in sight and in reach.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/math/Vec.h"
 
 namespace df {
 
@@ -35,6 +37,8 @@ public:
     ScrollRect* rowsView = nullptr;                     // its content holds the rows
     WaveDataSettleMentContainer* totalsRow = nullptr;   // shown once every row is in
     Text* lossText = nullptr;                           // shown after a lost base
+    Vec2 asidePosition;                                 // where it stands in space, and at what scale
+    float asideScale = 1;
 
     void Awake() override { instance = this; }
     void Start() override;
@@ -44,6 +48,8 @@ public:
 
     void Hide();
     void Show();
+    // The scale the panel grows to where it stands now.
+    float shownScale() const { return shownScale_; }
     void ShowSettleMent();
     void CloseButton();
 
@@ -55,6 +61,7 @@ public:
 
 private:
     Routine ReportSequence();
+    float shownScale_ = 1;
     void AddRow(int32_t index);
     void ShowTotals();
     void SetContentRows(size_t rows);

@@ -112,6 +112,25 @@ TEST_F(SettleMentPanelTest, HiddenUntilARoundEnds) {
     EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
 }
 
+// After a return the report stands aside, smaller, leaving the middle of the screen (the ship the
+// camera follows home) to clicks; after a loss it takes the middle.
+TEST_F(SettleMentPanelTest, AfterAReturnTheReportStandsAsideAndAfterALossInTheMiddle) {
+    struct Case {
+        GameState state;
+        bool aside;
+    };
+    for (const Case c : {Case{GameState::inSpace, true}, {GameState::gameOver, false}}) {
+        SCOPED_TRACE(GameManager::GameStateName(c.state));
+        game->thisGameState = c.state;
+        Report({Record(1, 0, 0), Record(0, 0, 0)});
+        EXPECT_FLOAT_EQ(ScaleOf(*panel), c.aside ? panel->asideScale : 1);
+        EXPECT_EQ(RectTransform::Of(panel->gameObject()).anchoredPosition(), c.aside ? panel->asidePosition : Vec2{});
+        EXPECT_EQ(EventSystem::IsPointerOverUI({960, 540}), !c.aside) << "the middle of the screen";
+        panel->CloseButton();
+    }
+    EXPECT_LT(panel->asideScale, 1);
+}
+
 TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows) {
     Report({Record(120, 30, 4, Level({{"Monsters/testA", 2}})), Record(200, 45, 7, Level({{"Monsters/testB", 1}})),
             Record(10, 0, 0, Level({{"Monsters/testA", 9}}))});
