@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -21,7 +20,6 @@
 #include "progression/SaveSystem.h"
 #include "relics/RelicManager.h"
 #include "text/LanguageManager.h"
-#include "upgrades/ContainerBase.h"
 #include "upgrades/UpdateManager.h"
 #include "waves/Base.h"
 #include "waves/Monster.h"
@@ -38,16 +36,6 @@ bool RoundInProgress() {
 int32_t ShownWave(const RoundData& round) { return RoundRecord::GlobalWave(round) + 1; }
 
 void SaveRound() { SaveSystem::SaveRoundData(RoundRecord::Capture(false)); }
-
-// The highest level the tree sells for each stat key.
-std::unordered_map<std::string, int32_t> TreeLevelMaxima(Scene& scene) {
-    std::unordered_map<std::string, int32_t> maxima;
-    for (const ContainerBase* node : scene.FindObjectsOfType<ContainerBase>(true)) {
-        int32_t& most = maxima[node->updateValueName()];
-        most = std::max(most, node->levelMax);
-    }
-    return maxima;
-}
 
 int32_t RelicCount(const RoundData& round, std::string_view relicName) {
     for (const RoundRecord::RelicMember& relic : RoundRecord::RelicMembers())
@@ -78,6 +66,7 @@ void RoundKeeper::Start() {
         return;
     }
     const RoundData round = RoundRecord::Sanitized(*kept);
+    if (!(round == *kept)) Log("round.fun held values out of their ranges; they are brought back into them");
     if (round.shipReturning) {
         Logf("the last round's {} carried diamonds reach the mothership", round.diamondCount);
         ReturnToMotherShip(round);
@@ -146,13 +135,9 @@ void RoundKeeper::Resume(const RoundData& round) {
 
 // Gold upgrades only ever add to the saved levels, and never past what the tree sells.
 void RoundKeeper::ApplyLevels(const RoundData& round) {
-    const auto maxima = TreeLevelMaxima(scene());
     for (const RoundRecord::LevelMember& level : RoundRecord::LevelMembers()) {
         int32_t& live = *DataManager::LevelField(level.key);
-        int32_t wanted = std::max(live, round.*level.member);
-        if (const auto most = maxima.find(std::string(level.key)); most != maxima.end())
-            wanted = std::min(wanted, std::max(live, most->second));
-        live = wanted;
+        live = std::max(live, std::min(round.*level.member, DataManager::LevelMax(level.key)));
     }
     for (const RoundRecord::FlagMember& flag : RoundRecord::FlagMembers())
         *DataManager::UnlockField(flag.key) |= round.*flag.member;
