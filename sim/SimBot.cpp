@@ -245,7 +245,7 @@ std::vector<SimOffer> SimBot::Offers(bool permanent) const {
 }
 
 void SimBot::SettlePending() {
-    if (!pending_.node) return;
+    if (!pending_.node || ConfirmPanel::Open()) return;  // a purchase asked first waits for the answer
     ContainerBase& node = *pending_.node;
     const bool bought = node.levelCurrent() > pending_.level || UnlockState(node) != pending_.unlocked;
     if (bought)

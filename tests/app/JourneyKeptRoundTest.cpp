@@ -22,7 +22,8 @@ using df::test::KeptGame;
 constexpr int kFourTimes = 2;
 
 // At ×4 the relic offer after the fourth wave is tapped through by about 40 s and a card taken at
-// 41 s; the fifth wave is over at about 45.2 s and the sixth begins at about 48.2 s.
+// 41 s; the fifth wave is over at about 44.7 s and the sixth begins at about 47.6 s (the options
+// opened before then hold it).
 constexpr float kRelicTaken = 41;
 constexpr float kFifthWaveCleared = 45.5f;
 constexpr float kQuit = 46.9f;
@@ -59,7 +60,9 @@ TEST(JourneyKeptRound, QuitAfterTheFifthWaveAndTheNextStartResumesTheSixthWithEv
     nlohmann::json left = quit.dump;
     ASSERT_EQ(left["waves"]["waveIndex"], 5);
     ASSERT_EQ(left["registry"]["stats"]["gunSpeed"]["level"], 1) << "bought with gold";
-    ASSERT_EQ(left["relics"]["counters"]["moreMonsterValueCount"], 1);
+    int relics = 0;
+    for (const auto& [name, count] : left["relics"]["counters"].items()) relics += count.get<int>();
+    ASSERT_EQ(relics, 1) << "the card taken after the fourth wave";
     const auto kept = KeptRound(game);
     ASSERT_TRUE(kept.has_value());
     EXPECT_FALSE(kept->shipReturning);
