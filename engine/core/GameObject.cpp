@@ -46,6 +46,7 @@ void GameObject::PropagateActive(bool parentActive) {
     // Children copy the list first: a hook may reparent or add objects.
     const std::vector<Transform*> children = transform_.children();
     if (now) {
+        transform_.MarkLayoutChanged();  // laid out again: it missed what changed while it was off
         for (size_t i = 0; i < components_.size(); ++i) scene_->Activate(*components_[i]);
         for (Transform* child : children) child->gameObject().PropagateActive(true);
     } else {

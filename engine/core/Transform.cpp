@@ -12,15 +12,24 @@ void Transform::MarkDirty() {
     for (Transform* child : children_) child->MarkDirty();
 }
 
+void Transform::MarkLayoutChanged() {
+    layoutFlags_ |= kLayoutSelf;
+    for (Transform* up = parent_; up && !(up->layoutFlags_ & kLayoutBelow); up = up->parent_)
+        up->layoutFlags_ |= kLayoutBelow;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
+    if (!(p == localPosition_)) NoteLayoutChange();
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(Quat q) {
+    if (!(q == localRotation_)) NoteLayoutChange();
     localRotation_ = q;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (!(s == localScale_)) NoteLayoutChange();
     localScale_ = s;
     MarkDirty();
 }
@@ -88,6 +97,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent_) parent_->children_.push_back(this);
     dirty_ = false;
     MarkDirty();
+    MarkLayoutChanged();
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);

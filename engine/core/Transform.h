@@ -1,5 +1,6 @@
 // Position, rotation and scale in a parent-child hierarchy; world values are derived and cached.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,14 +61,28 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& other) const;
 
+    // For the interface's layout pass, which skips what did not change: whether this object's local
+    // values, activity or place in the hierarchy changed since the pass last cleared it, and whether
+    // something below it did. A mark reaches every ancestor.
+    bool layoutChanged() const { return layoutFlags_ & kLayoutSelf; }
+    bool layoutChangedBelow() const { return layoutFlags_ & kLayoutBelow; }
+    void MarkLayoutChanged();
+    void ClearLayoutFlags() { layoutFlags_ = 0; }
+
 private:
     friend class Scene;
+    enum : uint8_t { kLayoutSelf = 1, kLayoutBelow = 2 };
     void MarkDirty();
+    // A marked object's ancestors know already, so a moving object pays one test per move.
+    void NoteLayoutChange() {
+        if (!(layoutFlags_ & kLayoutSelf)) MarkLayoutChanged();
+    }
 
     // What a moving object reads and writes first; the children and the cached matrix after.
     Transform* parent_ = nullptr;
     Vec3 localPosition_;
     mutable bool dirty_ = true;
+    uint8_t layoutFlags_ = kLayoutSelf;
     Vec3 localScale_{1, 1, 1};
     Quat localRotation_;
     GameObject* owner_;

@@ -18,12 +18,12 @@ void Button::FrameUpdate() {
     if (!rect) return;
     const float wanted = isPointerDown() && isPointerInside() && IsInteractable() ? pressedScale : 1.0f;
     const float speed = pressScaleSeconds > 0 ? Mathf::Abs(1 - pressedScale) / pressScaleSeconds : 1e9f;
-    rect->displayScale = Mathf::MoveTowards(rect->displayScale, wanted, speed * Time::unscaledDeltaTime);
+    rect->SetDisplayScale(Mathf::MoveTowards(rect->displayScale(), wanted, speed * Time::unscaledDeltaTime));
 }
 
 void Button::OnDisable() {
     Selectable::OnDisable();
-    if (RectTransform* rect = GetComponent<RectTransform>()) rect->displayScale = 1;
+    if (RectTransform* rect = GetComponent<RectTransform>()) rect->SetDisplayScale(1);
 }
 
 }  // namespace df

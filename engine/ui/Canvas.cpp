@@ -25,30 +25,50 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::Awake() { RectTransform::Of(gameObject()); }
 
+// Laid out afresh: the screen may have changed while it was off.
+void Canvas::OnEnable() { transform().MarkLayoutChanged(); }
+
 void Canvas::Layout() {
     const float scale = scaleFactor();
     const Vec3 centre{float(Screen::width) * 0.5f, float(Screen::height) * 0.5f, 0};
     // The canvas's own Transform maps canvas units to screen pixels, so world positions under it are pixels.
-    if (!(transform().position() == centre)) transform().SetPosition(centre);
-    if (!(transform().localScale() == Vec3{scale, scale, 1})) transform().SetLocalScale({scale, scale, 1});
+    // A new screen size moves or scales it, which marks it changed.
+    Transform& own = transform();
+    if (!(own.position() == centre)) own.SetPosition(centre);
+    if (!(own.localScale() == Vec3{scale, scale, 1})) own.SetLocalScale({scale, scale, 1});
+    if (!own.layoutChanged() && !own.layoutChangedBelow()) return;
     const Mat4 matrix = Mat4::TRS(centre, Quat::identity(), {scale, scale, 1});
-    RectTransform::Of(gameObject()).ApplyAsCanvas(size(), matrix);
-    LayoutChildren(transform(), matrix, matrix);
+    if (own.layoutChanged()) RectTransform::Of(gameObject()).ApplyAsCanvas(size(), matrix);
+    LayoutChildren(own, matrix, matrix, own.layoutChanged());
+    own.ClearLayoutFlags();
 }
 
-void Canvas::LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& display) {
+// A changed element is laid out with everything under it; an unchanged one is only passed through
+// on the way to a change below it, and an untouched branch is not visited at all.
+void Canvas::LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& display, bool parentChanged) {
     for (Transform* child : parent.children()) {
         GameObject& object = child->gameObject();
-        if (!object.activeInHierarchy()) continue;
+        const bool changed = parentChanged || child->layoutChanged();
+        if (!changed && !child->layoutChangedBelow()) continue;
+        if (!object.activeInHierarchy()) {
+            child->ClearLayoutFlags();  // marked again when it comes back
+            continue;
+        }
         RectTransform* rect = object.GetComponent<RectTransform>();
-        if (rect) rect->Apply();
-        const Vec3 position = child->localPosition(), scale = child->localScale();
-        const Quat rotation = child->localRotation();
-        const Mat4 ownScreen = screen * Mat4::TRS(position, rotation, scale);
-        const Mat4 ownDisplay =
-            display * Mat4::TRS(position, rotation, rect ? scale * rect->displayScale : scale);
-        if (rect) rect->SetMatrices(ownScreen, ownDisplay);
-        LayoutChildren(*child, ownScreen, ownDisplay);
+        Mat4 ownScreen, ownDisplay;
+        if (rect && !changed) {
+            ownScreen = rect->screen_;
+            ownDisplay = rect->display_;
+        } else {
+            if (rect) rect->Apply();
+            const Vec3 position = child->localPosition(), scale = child->localScale();
+            const Quat rotation = child->localRotation();
+            ownScreen = screen * Mat4::TRS(position, rotation, scale);
+            ownDisplay = display * Mat4::TRS(position, rotation, rect ? scale * rect->displayScale_ : scale);
+            if (rect) rect->SetMatrices(ownScreen, ownDisplay);
+        }
+        LayoutChildren(*child, ownScreen, ownDisplay, changed);
+        child->ClearLayoutFlags();
     }
 }
 

@@ -20,12 +20,14 @@ public:
     bool isRootCanvas() const;  // false for a canvas inside another, which lays out as a plain element
 
     void Awake() override;
+    void OnEnable() override;
 
-    // Lays out this canvas and everything under it: rectangles, local positions and screen matrices.
+    // Lays out what changed in this canvas since its last layout (everything, the first time):
+    // rectangles, local positions and screen matrices.
     void Layout();
 
 private:
-    static void LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& display);
+    static void LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& display, bool parentChanged);
 };
 
 // Root canvases that are active and enabled, first drawn first: by sortingOrder, then creation.

@@ -10,8 +10,16 @@ public:
     bool interactable = true;    // false makes every control under it ignore the player
     bool blocksRaycasts = true;  // false lets the pointer pass through to what is behind
 
+    CanvasGroup() { ++live_; }
+    ~CanvasGroup() override { --live_; }
+
     // Whether the groups enclosing an element (itself included) let it be used.
     static bool AllowsInteraction(const GameObject& element);
+    // Whether there is any group at all: most scenes have none, and the walks skip the search.
+    static bool AnyExist() { return live_ > 0; }
+
+private:
+    static inline int live_ = 0;
 };
 
 }  // namespace df

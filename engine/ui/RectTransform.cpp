@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/core/GameObject.h"
 
@@ -15,6 +17,16 @@ GameObject* CreateUIObject(std::string name, Transform* parent) {
     GameObject* object = GameObject::Create(std::move(name), parent);
     object->AddComponent<RectTransform>();
     return object;
+}
+
+void RectTransform::Awake() { Changed(); }
+
+void RectTransform::Changed() { transform().MarkLayoutChanged(); }
+
+void RectTransform::SetDisplayScale(float scale) {
+    if (scale == displayScale_) return;
+    displayScale_ = scale;
+    Changed();
 }
 
 RectF RectTransform::ParentRect() const {
@@ -73,32 +85,39 @@ void RectTransform::SetMatrices(const Mat4& screen, const Mat4& display) {
     laidOut_ = true;
 }
 
+// Every setter: takes up others' moves, changes, lays the element out in its parent at once, and
+// marks it for the layout pass when its rectangle or placing came out different.
+template <typename Change>
+void RectTransform::Edit(Change change) {
+    const Vec2 before[] = {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_};
+    const RectF rectBefore = rect_;
+    Sync();
+    change();
+    Apply();
+    const Vec2 after[] = {anchorMin_, anchorMax_, pivot_, anchoredPosition_, sizeDelta_};
+    if (!std::equal(std::begin(before), std::end(before), std::begin(after)) || !(rect_ == rectBefore)) Changed();
+}
+
 void RectTransform::SetAnchorMin(Vec2 anchor) { SetAnchors(anchor, anchorMax_); }
 void RectTransform::SetAnchorMax(Vec2 anchor) { SetAnchors(anchorMin_, anchor); }
 
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
-    Sync();
-    anchorMin_ = min;
-    anchorMax_ = max;
-    Apply();
+    Edit([&] {
+        anchorMin_ = min;
+        anchorMax_ = max;
+    });
 }
 
 void RectTransform::SetPivot(Vec2 pivot) {
-    Sync();
-    pivot_ = pivot;
-    Apply();
+    Edit([&] { pivot_ = pivot; });
 }
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
-    Sync();
-    anchoredPosition_ = position;
-    Apply();
+    Edit([&] { anchoredPosition_ = position; });
 }
 
 void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
-    Sync();
-    sizeDelta_ = sizeDelta;
-    Apply();
+    Edit([&] { sizeDelta_ = sizeDelta; });
 }
 
 Vec2 RectTransform::offsetMin() const {
@@ -113,18 +132,18 @@ Vec2 RectTransform::offsetMax() const {
 
 void RectTransform::SetOffsetMin(Vec2 offset) {
     const Vec2 max = offsetMax();
-    Sync();
-    sizeDelta_ = max - offset;
-    anchoredPosition_ = {offset.x + sizeDelta_.x * pivot_.x, offset.y + sizeDelta_.y * pivot_.y};
-    Apply();
+    Edit([&] {
+        sizeDelta_ = max - offset;
+        anchoredPosition_ = {offset.x + sizeDelta_.x * pivot_.x, offset.y + sizeDelta_.y * pivot_.y};
+    });
 }
 
 void RectTransform::SetOffsetMax(Vec2 offset) {
     const Vec2 min = offsetMin();
-    Sync();
-    sizeDelta_ = offset - min;
-    anchoredPosition_ = {min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y};
-    Apply();
+    Edit([&] {
+        sizeDelta_ = offset - min;
+        anchoredPosition_ = {min.x + sizeDelta_.x * pivot_.x, min.y + sizeDelta_.y * pivot_.y};
+    });
 }
 
 void RectTransform::SetSize(Vec2 size) {
@@ -134,12 +153,12 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 void RectTransform::FillParent() {
-    Sync();
-    anchorMin_ = {0, 0};
-    anchorMax_ = {1, 1};
-    sizeDelta_ = {};
-    anchoredPosition_ = {};
-    Apply();
+    Edit([&] {
+        anchorMin_ = {0, 0};
+        anchorMax_ = {1, 1};
+        sizeDelta_ = {};
+        anchoredPosition_ = {};
+    });
 }
 
 void RectTransform::GetScreenCorners(Vec2 (&corners)[4]) const {

@@ -3,6 +3,7 @@
 // parent's pivot, so the Transform's scale and rotation turn the rectangle about the pivot, and
 // transform().position() is the pivot in screen pixels. Moving the Transform directly moves the element.
 #pragma once
+#include <cmath>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -52,7 +53,10 @@ public:
 
     // Drawn on top of the Transform's scale and left out of hit tests, so a pressed button can give
     // a little without slipping out from under the pointer.
-    float displayScale = 1;
+    float displayScale() const { return displayScale_; }
+    void SetDisplayScale(float scale);
+
+    void Awake() override;
 
 private:
     friend class Canvas;
@@ -63,6 +67,9 @@ private:
     void Apply();  // rectangle and local position from the anchors and the parent's rectangle
     void ApplyAsCanvas(Vec2 size, const Mat4& matrix);
     void SetMatrices(const Mat4& screen, const Mat4& display);
+    void Changed();  // the next layout pass redoes this element and everything under it
+    template <typename Change>
+    void Edit(Change change);
 
     Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f};
     Vec2 anchoredPosition_, sizeDelta_{100, 100};
@@ -70,11 +77,15 @@ private:
     Vec2 writtenLocal_, writtenReference_;  // what Apply last wrote, to notice others' moves
     bool synced_ = false;
     bool laidOut_ = false;
+    float displayScale_ = 1;
     Mat4 screen_, display_;
 };
 
 // A new object with a RectTransform, under parent when given.
 GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
+
+// Whether a matrix squashes the plane to a line or a point (a panel shown by scale, at scale 0).
+inline bool IsFlat(const Mat4& m) { return std::fabs(m.at(0, 0) * m.at(1, 1) - m.at(0, 1) * m.at(1, 0)) < 1e-9f; }
 
 // Screen pixels (origin bottom-left) of a local point under an element's matrix.
 inline Vec2 ToScreen(const Mat4& matrix, Vec2 local) {

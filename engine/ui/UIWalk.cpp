@@ -33,7 +33,8 @@ struct Walker {
             plain = parentMatrix * Mat4::TRS(t.localPosition(), t.localRotation(), t.localScale());
         }
         const Mat4& matrix = !rect ? plain : which == UIMatrix::layout ? rect->screenMatrix() : rect->displayMatrix();
-        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->enabled()) {
+        if (const CanvasGroup* group = CanvasGroup::AnyExist() ? object.GetComponent<CanvasGroup>() : nullptr;
+            group && group->enabled()) {
             state.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
             state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts;
         }

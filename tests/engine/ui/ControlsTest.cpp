@@ -47,10 +47,10 @@ TEST_F(ControlsTest, ButtonTintsOnHoverAndPressAndGivesALittle) {
     Press(kCentre);
     for (int i = 0; i < 10; ++i) Frame();
     EXPECT_EQ(image->tint, button->colors.pressedColor);
-    EXPECT_FLOAT_EQ(RectTransform::Of(*object).displayScale, button->pressedScale);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*object).displayScale(), button->pressedScale);
     Release(kCentre);
     for (int i = 0; i < 10; ++i) Frame();
-    EXPECT_FLOAT_EQ(RectTransform::Of(*object).displayScale, 1);
+    EXPECT_FLOAT_EQ(RectTransform::Of(*object).displayScale(), 1);
     EXPECT_EQ(image->tint, button->colors.highlightedColor);
 }
 
