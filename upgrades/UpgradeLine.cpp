@@ -17,6 +17,9 @@ float UpgradeLine::HalfWidthHere(const ContainerBase& of, const Mat4& toHere) {
 
 void UpgradeLine::FrameUpdate() {
     if (!node || !node->rootContainerBase || !line) return;
+    // The tree hidden at scale 0 shows no line; the first frame it shows again puts each in place.
+    const float scale = transform().lossyScale().x;
+    if (scale == 0) return;
     const ContainerBase& parent = *node->rootContainerBase;
     // Folded into its parent, or shrunk away with a space-only branch during a round.
     if (node->transform().localScale().x < kShownScale || parent.transform().localScale().x < kShownScale) {
@@ -34,7 +37,7 @@ void UpgradeLine::FrameUpdate() {
         parent.isRoot ? from.x + HalfWidthHere(parent, toHere) : from.x - HalfWidthHere(parent, toHere);
     const float lane = childLeft - laneStep * float(UpdateManager::kUnfoldDepth + 1 - depth_);
     line->SetPositions({{parentEdge, from.y, 0}, {lane, from.y, 0}, {lane, child.y, 0}, {childLeft, child.y, 0}});
-    line->widthMultiplier = transform().lossyScale().x;
+    line->widthMultiplier = scale;
 }
 
 }  // namespace df
