@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace df {
 namespace {
@@ -9,6 +10,11 @@ std::unique_ptr<AudioDevice>& Slot() {
     return device;
 }
 }  // namespace
+
+const std::vector<float>& AudioClip::samples() const {
+    if (make_) samples_ = std::exchange(make_, nullptr)();
+    return samples_;
+}
 
 AudioDevice& AudioDevice::current() { return *Slot(); }
 void AudioDevice::Install(std::unique_ptr<AudioDevice> device) {

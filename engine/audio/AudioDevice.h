@@ -1,17 +1,31 @@
 // Where clips are played. The backend's device mixes them; the null device only records them.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace df {
 
-struct AudioClip {
+// A sound by name. Its samples are made the first time they are asked for: a device that only
+// records what plays (a run without sound) never asks, so nothing is synthesised for it.
+class AudioClip {
+public:
+    using Maker = std::function<std::vector<float>()>;
+    AudioClip(std::string name, int sampleRate, Maker make)
+        : name(std::move(name)), sampleRate(sampleRate), make_(std::move(make)) {}
+
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;  // mono, -1..1
-    float length() const { return samples.empty() ? 0.0f : float(samples.size()) / float(sampleRate); }
+
+    const std::vector<float>& samples() const;  // mono, -1..1
+    float length() const { return samples().empty() ? 0.0f : float(samples().size()) / float(sampleRate); }
+    bool made() const { return !make_; }
+
+private:
+    mutable Maker make_;
+    mutable std::vector<float> samples_;
 };
 
 using VoiceId = uint32_t;  // 0 means no voice

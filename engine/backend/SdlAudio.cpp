@@ -43,8 +43,9 @@ SdlAudioDevice::~SdlAudioDevice() {
 }
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
+    const std::vector<float>& samples = clip.samples();
     for (auto& c : converted_)
-        if (c->clip == &clip && c->samples == clip.samples.data() && c->count == clip.samples.size() && c->name == clip.name)
+        if (c->clip == &clip && c->samples == samples.data() && c->count == samples.size() && c->name == clip.name)
             return c->chunk;
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, std::max(clip.sampleRate, 1), format_,
                                                  Uint8(channels_), frequency_);
@@ -53,8 +54,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClip& clip) {
         return nullptr;
     }
     auto converted = std::make_unique<Converted>(
-        Converted{&clip, clip.samples.data(), clip.samples.size(), clip.name, {}, nullptr});
-    SDL_AudioStreamPut(stream, clip.samples.data(), int(clip.samples.size() * sizeof(float)));
+        Converted{&clip, samples.data(), samples.size(), clip.name, {}, nullptr});
+    SDL_AudioStreamPut(stream, samples.data(), int(samples.size() * sizeof(float)));
     SDL_AudioStreamFlush(stream);
     converted->pcm.resize(size_t(SDL_AudioStreamAvailable(stream)));
     const int got = SDL_AudioStreamGet(stream, converted->pcm.data(), int(converted->pcm.size()));

@@ -63,20 +63,17 @@ bool ReadSvgSize(const std::string& text, Sprite& sprite) {
     return sprite.width > 0 && sprite.height > 0;
 }
 
-// Synthesises a clip from its text once; a text that cannot be read gives none.
-template <typename Render>
-const AudioClip* CachedClip(std::string_view path, Render render) {
+// A clip from its text, read once; a text that cannot be read gives none. Its sound is
+// synthesised only when first played on a real device.
+template <typename Parse, typename Render>
+const AudioClip* CachedClip(std::string_view path, Parse parse, Render render) {
     AudioClip* clip = nullptr;
     if (Cached(clips, path, clip)) return clip;
     std::unique_ptr<AudioClip> made;
-    if (const TextAsset* text = Resources::LoadText(path)) {
-        if (auto pcm = render(*text)) {
-            made = std::make_unique<AudioClip>();
-            made->name = text->name;
-            made->sampleRate = pcm->sampleRate;
-            made->samples = std::move(pcm->samples);
-        }
-    }
+    if (const TextAsset* text = Resources::LoadText(path))
+        if (auto description = parse(*text))
+            made = std::make_unique<AudioClip>(text->name, kAudioSampleRate,
+                                               [description = *description, render] { return render(description).samples; });
     clip = made.get();
     clips.emplace(std::string(path), std::move(made));
     return clip;
@@ -167,11 +164,9 @@ const Sprite* Resources::LoadSprite(std::string_view path) {
 }
 
 const AudioClip* Resources::LoadClip(std::string_view path) {
-    return CachedClip(path, [](const TextAsset& text) -> std::optional<Pcm> {
-        auto preset = ParsePreset(text.text, text.path);
-        if (!preset) return std::nullopt;
-        return RenderPreset(*preset);
-    });
+    return CachedClip(
+        path, [](const TextAsset& text) { return ParsePreset(text.text, text.path); },
+        [](const SynthPreset& preset) { return RenderPreset(preset, kAudioSampleRate); });
 }
 
 std::vector<const AudioClip*> Resources::LoadAllClips(std::string_view folder) {
@@ -182,11 +177,9 @@ std::vector<const AudioClip*> Resources::LoadAllClips(std::string_view folder) {
 }
 
 const AudioClip* Resources::LoadMusic(std::string_view path) {
-    return CachedClip(path, [](const TextAsset& text) -> std::optional<Pcm> {
-        auto description = ParseMusicSpec(text.text, text.path);
-        if (!description) return std::nullopt;
-        return RenderMusicLoop(*description);
-    });
+    return CachedClip(
+        path, [](const TextAsset& text) { return ParseMusicSpec(text.text, text.path); },
+        [](const MusicSpec& description) { return RenderMusicLoop(description, kAudioSampleRate); });
 }
 
 GameObject* Instantiate(const Template* original, Transform* parent) {

@@ -35,7 +35,7 @@ const AudioClip& GoldClip() {
     Resources::SetRoot(TestAssetsDir());
     const AudioClip* clip = Resources::LoadClip("Clips/gold");
     EXPECT_NE(clip, nullptr);
-    static const AudioClip none;
+    static const AudioClip none("none", 44100, nullptr);
     return clip ? *clip : none;
 }
 
