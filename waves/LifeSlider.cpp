@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 
@@ -64,20 +66,35 @@ void LifeSlider::UpdataValue(float _lifePercent) {
         greenPart->transform().SetLocalPosition({x, 0, 0});
         Clip(fill_);
     }
-    // A trailing bar already at rest where the fill is needs no tween (a new monster's full bar).
-    if (lifeSlow && (lifeSlow->transform().localPosition().x != x ||
-                     Tween::IsTweening(lifeSlow->gameObject(), TweenProperty::localPositionX))) {
-        Transform& trail = lifeSlow->transform();
-        Tween::Float(
-            trail.gameObject(), TweenProperty::localPositionX, [&trail] { return trail.localPosition().x; },
-            [this, &trail](float v) {
-                Vec3 p = trail.localPosition();
-                trail.SetLocalPosition({v, p.y, p.z});
-                Clip(trail_);
-            },
-            x, 1.0f);
-    }
+    // A trailing bar already at rest where the fill is stays (a new monster's full bar); one on
+    // its way starts again from where it is.
+    if (lifeSlow && (TrailX() != x || trailEase_.running)) trailEase_ = {true, TrailX(), x, Time::Now(Clock::scaled)};
     if (_lifePercent <= 0) Destroy(&gameObject(), 0.3f);
+}
+
+float LifeSlider::TrailProgress() const {
+    return std::clamp(TicksToSeconds(Time::Now(Clock::scaled) - trailEase_.start) / kTrailSeconds, 0.0f, 1.0f);
+}
+
+float LifeSlider::TrailX() const {
+    if (!trailEase_.running) return lifeSlow ? lifeSlow->transform().localPosition().x : 0;
+    return Mathf::LerpUnclamped(trailEase_.from, trailEase_.to, Evaluate(Ease::OutQuad, TrailProgress()));
+}
+
+// The way there is only seen in frames that are drawn; the end is where the bar rests.
+void LifeSlider::Update() {
+    if (!trailEase_.running) return;
+    const bool arrived = TrailProgress() >= 1;
+    if (!arrived && !Graphics::enabled) return;
+    PlaceTrail(arrived ? trailEase_.to : TrailX());
+    trailEase_.running = !arrived;
+}
+
+void LifeSlider::PlaceTrail(float x) {
+    Transform& trail = lifeSlow->transform();
+    const Vec3 p = trail.localPosition();
+    trail.SetLocalPosition({x, p.y, p.z});
+    Clip(trail_);
 }
 
 void LifeSlider::SetScale(float scale) {

@@ -1,9 +1,11 @@
 // A monster's floating life bar: a fill that slides left as life drops, a trailing bar that follows
 // it over 1 s, and tick marks every step of life. The bar spans local x from -0.5 to 0.5.
+// The trailing bar eases in the bar's own update, so a hit costs no tween.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 #include "engine/render/Sprite.h"
+#include "engine/time/Time.h"
 
 namespace df {
 
@@ -25,8 +27,10 @@ public:
     } fillColors;
 
     static constexpr float kEmptyFillX = -0.965f;
+    static constexpr float kTrailSeconds = 1;
 
     void Awake() override;
+    void Update() override;
     void GetSepataters(float _lifeMax);
     void UpdataValue(float _lifePercent);
     void SetScale(float scale);
@@ -39,7 +43,17 @@ private:
         const Sprite* full = nullptr;
         Sprite shown;
     };
+    // The trailing bar's way from where it was at the last hit to the fill, on scaled time.
+    struct TrailEase {
+        bool running = false;
+        float from = 0, to = 0;
+        Ticks start = 0;
+    };
     static void Clip(ClippedPart& part);
+    float TrailProgress() const;  // 0 to 1
+    float TrailX() const;         // where the trailing bar is on its way
+    void PlaceTrail(float x);
+    TrailEase trailEase_;
     ClippedPart fill_, trail_;
 };
 
