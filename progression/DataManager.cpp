@@ -101,8 +101,10 @@ float AsFloat(int32_t level) {
     return float(Func(level));
 }
 
+}  // namespace
+
 // The members a stat key owns: key + "Level", + "Unlocked", + "ValueFunc", + "Price".
-struct StatEntry {
+struct DataManager::StatEntry {
     std::string_view key;
     int32_t* level = nullptr;
     bool* unlocked = nullptr;
@@ -110,6 +112,10 @@ struct StatEntry {
     int32_t (*price)() = nullptr;
     const int32_t* priceField = nullptr;
 };
+
+namespace {
+
+using StatEntry = DataManager::StatEntry;
 
 const StatEntry kStats[] = {
         {"gunSpeed", &D::gunSpeedLevel, nullptr, &D::gunSpeedValueFunc, &D::gunSpeedPrice},
@@ -225,39 +231,36 @@ constexpr CountPair kCountPairs[] = {
 
 }  // namespace
 
-int32_t DataManager::getLevelByString(std::string_view key) {
-    const StatEntry* stat = FindStat(key);
-    return stat && stat->level ? *stat->level : 0;
+DataManager::Stat::Stat(std::string_view key) : entry_(FindStat(key)) {}
+
+int32_t DataManager::Stat::level() const { return entry_ && entry_->level ? *entry_->level : 0; }
+
+float DataManager::Stat::currentValue() const { return entry_ && entry_->value ? entry_->value(level()) : 0.0f; }
+
+float DataManager::Stat::nextValue() const {
+    return entry_ && entry_->value ? entry_->value(SaturatingAdd(level(), 1)) : 0.0f;
 }
 
-float DataManager::getCurrentValueByString(std::string_view key) {
-    const StatEntry* stat = FindStat(key);
-    return stat && stat->value ? stat->value(getLevelByString(key)) : 0.0f;
+int32_t DataManager::Stat::price() const {
+    if (!entry_) return 0;
+    if (entry_->price) return entry_->price();
+    return entry_->priceField ? *entry_->priceField : 0;
 }
 
-float DataManager::getNextValueByString(std::string_view key) {
-    const StatEntry* stat = FindStat(key);
-    return stat && stat->value ? stat->value(SaturatingAdd(getLevelByString(key), 1)) : 0.0f;
+bool DataManager::Stat::unlocked() const { return entry_ && entry_->unlocked ? *entry_->unlocked : true; }
+
+void DataManager::Stat::Upgrade() const {
+    if (!entry_) return;
+    if (entry_->level) *entry_->level = SaturatingAdd(*entry_->level, 1);
+    if (entry_->unlocked) *entry_->unlocked = true;
 }
 
-int32_t DataManager::getPriceByString(std::string_view key) {
-    const StatEntry* stat = FindStat(key);
-    if (!stat) return 0;
-    if (stat->price) return stat->price();
-    return stat->priceField ? *stat->priceField : 0;
-}
-
-void DataManager::UpgradeLevel(std::string_view key) {
-    const StatEntry* stat = FindStat(key);
-    if (!stat) return;
-    if (stat->level) *stat->level = SaturatingAdd(*stat->level, 1);
-    if (stat->unlocked) *stat->unlocked = true;
-}
-
-bool DataManager::getWeaponUnlockedStateByString(std::string_view key) {
-    const StatEntry* stat = FindStat(key);
-    return stat && stat->unlocked ? *stat->unlocked : true;
-}
+int32_t DataManager::getLevelByString(std::string_view key) { return Stat(key).level(); }
+float DataManager::getCurrentValueByString(std::string_view key) { return Stat(key).currentValue(); }
+float DataManager::getNextValueByString(std::string_view key) { return Stat(key).nextValue(); }
+int32_t DataManager::getPriceByString(std::string_view key) { return Stat(key).price(); }
+void DataManager::UpgradeLevel(std::string_view key) { Stat(key).Upgrade(); }
+bool DataManager::getWeaponUnlockedStateByString(std::string_view key) { return Stat(key).unlocked(); }
 
 int32_t* DataManager::LevelField(std::string_view key) {
     const StatEntry* stat = FindStat(key);

@@ -147,6 +147,24 @@ public:
     static int32_t miningMineralValuePrice();
     static float gunRangeValueCurrent() { return gunRangeValueFunc(gunRangeLevel); }
 
+    struct StatEntry;
+    // A stat key looked up once, for values read every step or every frame: no string, no hash.
+    // The answers are the by-key operations' (an unknown key reads as they say below).
+    class Stat {
+    public:
+        Stat() = default;
+        explicit Stat(std::string_view key);
+        int32_t level() const;
+        float currentValue() const;
+        float nextValue() const;
+        int32_t price() const;
+        bool unlocked() const;
+        void Upgrade() const;
+
+    private:
+        const StatEntry* entry_ = nullptr;
+    };
+
     // By stat key (exact, case-sensitive). A key without the member asked for reads as
     // level 0, value 0, price 0 and unlocked; UpgradeLevel then does nothing.
     static int32_t getLevelByString(std::string_view key);

@@ -15,7 +15,6 @@
 #include "flow/SpaceRoot.h"
 #include "flow/StarsRoot.h"
 #include "progression/CoinsManager.h"
-#include "progression/DataManager.h"
 #include "relics/RelicBootyContainer.h"
 #include "relics/RelicBootyPanel.h"
 #include "sim/SimInput.h"
@@ -62,15 +61,13 @@ bool Unlocked(const ContainerBase& node) {
 }
 
 bool SoldOut(const ContainerBase& node) {
-    if (node.upgradeTypeString == "weapon")
-        return DataManager::getWeaponUnlockedStateByString(node.weaponRootUpdateValueName());
-    if (node.updateDetail == "ignoreMonster") return DataManager::getWeaponUnlockedStateByString(node.updateValueName());
+    if (node.upgradeTypeString == "weapon") return node.weaponRootStat().unlocked();
+    if (node.updateDetail == "ignoreMonster") return node.stat().unlocked();
     return node.levelCurrent() >= node.levelMax;
 }
 
 bool UnlockState(const ContainerBase& node) {
-    return DataManager::getWeaponUnlockedStateByString(node.upgradeTypeString == "weapon" ? node.weaponRootUpdateValueName()
-                                                                                         : node.updateValueName());
+    return (node.upgradeTypeString == "weapon" ? node.weaponRootStat() : node.stat()).unlocked();
 }
 
 GameSpeedManager::GameSpeedState SpeedFor(int speed) {

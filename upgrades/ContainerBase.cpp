@@ -63,15 +63,22 @@ std::string ContainerBase::StatKey(std::string_view type, std::string_view detai
 }
 std::string ContainerBase::updateValueName() const { return StatKey(upgradeTypeString, updateDetail); }
 std::string ContainerBase::weaponRootUpdateValueName() const { return "weapon" + Capitalised(updateDetail); }
-int32_t ContainerBase::levelCurrent() const { return DataManager::getLevelByString(updateValueName()); }
-float ContainerBase::currentValue() const { return DataManager::getCurrentValueByString(updateValueName()); }
-float ContainerBase::nextValue() const { return DataManager::getNextValueByString(updateValueName()); }
-int32_t ContainerBase::currentPrice() const { return DataManager::getPriceByString(updateValueName()); }
+const ContainerBase::Stats& ContainerBase::StatsOfKey() const {
+    if (!stats_.found || stats_.type != upgradeTypeString || stats_.detail != updateDetail)
+        stats_ = {upgradeTypeString, updateDetail, true, DataManager::Stat(updateValueName()),
+                  DataManager::Stat(weaponRootUpdateValueName())};
+    return stats_;
+}
+const DataManager::Stat& ContainerBase::stat() const { return StatsOfKey().stat; }
+const DataManager::Stat& ContainerBase::weaponRootStat() const { return StatsOfKey().weaponRoot; }
+
+int32_t ContainerBase::levelCurrent() const { return stat().level(); }
+float ContainerBase::currentValue() const { return stat().currentValue(); }
+float ContainerBase::nextValue() const { return stat().nextValue(); }
+int32_t ContainerBase::currentPrice() const { return stat().price(); }
 int32_t ContainerBase::currentDiamondPrice() const { return currentPrice(); }
 
-bool ContainerBase::weaponAviliable() const {
-    return !isRoot || DataManager::getWeaponUnlockedStateByString(weaponRootUpdateValueName());
-}
+bool ContainerBase::weaponAviliable() const { return !isRoot || weaponRootStat().unlocked(); }
 
 std::string ContainerBase::NameWithValues(std::string_view arrow) const {
     return LanguageManager::GetText(updateDetail) + "\n" + FormatNodeValue(currentValue()) + std::string(arrow) +
@@ -189,9 +196,8 @@ void ContainerBase::GetState() {
         diamondEnough = (wallet ? wallet->motherShipDiamondCount : 0) >= price;
     }
     soldOut = levelCurrent() >= levelMax;
-    if (upgradeTypeString == "weapon")
-        soldOut = DataManager::getWeaponUnlockedStateByString(weaponRootUpdateValueName());
-    if (updateDetail == "ignoreMonster") soldOut = DataManager::getWeaponUnlockedStateByString(updateValueName());
+    if (upgradeTypeString == "weapon") soldOut = weaponRootStat().unlocked();
+    if (updateDetail == "ignoreMonster") soldOut = stat().unlocked();
 }
 
 void ContainerBase::UpdateScale() {
@@ -289,7 +295,7 @@ void ContainerBase::DestroyLineToRoot() {
 // --- buying --------------------------------------------------------------------------------------
 
 void ContainerBase::Bought() {
-    DataManager::UpgradeLevel(updateValueName());
+    stat().Upgrade();
     UpdateManager* um = Published<UpdateManager>(scene());
     if (Permanent(um)) {
         if (upgradeProcess) upgradeProcess->SetPermanentUpgradePoints(levelCurrent());

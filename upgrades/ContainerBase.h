@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
+#include "progression/DataManager.h"
 
 namespace df {
 
@@ -75,6 +76,9 @@ public:
 
     std::string updateValueName() const;
     std::string weaponRootUpdateValueName() const;
+    // The registry's stats for those two keys, looked up again only when the node's key changes.
+    const DataManager::Stat& stat() const;
+    const DataManager::Stat& weaponRootStat() const;
     int32_t levelCurrent() const;
     float currentValue() const;
     float nextValue() const;
@@ -105,9 +109,16 @@ public:
     void DestroyLineToRoot();
 
 private:
+    struct Stats {
+        std::string type, detail;  // the key they were looked up for
+        bool found = false;
+        DataManager::Stat stat, weaponRoot;
+    };
+    const Stats& StatsOfKey() const;
     void SetSpriteColor(Color color);
     void SetLabel(std::string text);
     std::string NameWithValues(std::string_view arrow) const;
+    mutable Stats stats_;
 };
 
 }  // namespace df

@@ -11,6 +11,10 @@
 #include "weapons/WeaponDamageSlider.h"
 
 namespace df {
+namespace {
+// Read at every hit.
+const DataManager::Stat kGunDamage("gunDamage");
+}  // namespace
 
 float Bullet::distanceToMonster() const {
     const Monster* target = targetMonster;
@@ -32,7 +36,7 @@ void Bullet::FixedUpdate() {
 
 void Bullet::Hit() {
     Destroy(&gameObject());
-    const float damage = DataManager::getCurrentValueByString("gunDamage") * RelicFactors::bulletDamageMultiplier();
+    const float damage = kGunDamage.currentValue() * RelicFactors::bulletDamageMultiplier();
     targetMonster->Hitted(damage);
     if (WeaponDamageSlider* bar = WeaponDamageSlider::gunWeaponDamageSlider) bar->DealDamage(damage);
     if (EffectManager* effects = EffectManager::instance)

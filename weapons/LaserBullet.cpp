@@ -10,6 +10,10 @@
 #include "weapons/WeaponDamageSlider.h"
 
 namespace df {
+namespace {
+// Read at every hit.
+const DataManager::Stat kLaserDamage("laserDamage");
+}  // namespace
 
 void LaserBullet::SetStartPosAndDir(Vec3 _startPos, Vec3 _dir) {
     laserLength = int32_t(DataManager::getCurrentValueByString("laserLength"));
@@ -57,7 +61,7 @@ void LaserBullet::Advance() {
 
 void LaserBullet::HitNearHead() {
     MonsterField::InViewWithin(startPos, kHitDistance, nearHead_);
-    const float damage = DataManager::getCurrentValueByString("laserDamage");
+    const float damage = kLaserDamage.currentValue();
     for (Monster* monster : nearHead_) {
         monster->Hitted(damage);
         if (WeaponDamageSlider* bar = WeaponDamageSlider::laserWeaponDamageSlider) bar->DealDamage(damage);

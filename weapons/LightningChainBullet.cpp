@@ -15,6 +15,10 @@
 namespace df {
 namespace {
 
+// Read at every hit.
+const DataManager::Stat kTeslaTowerLength("teslaTowerLength");
+const DataManager::Stat kTeslaTowerDamage("teslaTowerDamage");
+
 // The candidate closest to p; ties keep the earlier one.
 size_t ClosestTo(const std::vector<Monster*>& candidates, Vec3 p) {
     size_t best = 0;
@@ -36,14 +40,14 @@ void LightningChainBullet::Start() {
     static std::vector<Monster*> candidates, chain;
     if (!MonsterManager::monstersInView(candidates)) return;
     chain.clear();
-    const int n = int(DataManager::getCurrentValueByString("teslaTowerLength"));
+    const int n = int(kTeslaTowerLength.currentValue());
     Vec3 p = Vec3::zero();
     while (int(chain.size()) < n && !candidates.empty()) {
         const size_t index = ClosestTo(candidates, p);
         Monster* monster = candidates[index];
         chain.push_back(monster);
         const float damage =
-            DataManager::getCurrentValueByString("teslaTowerDamage") * RelicFactors::electricDamageMultiplier();
+            kTeslaTowerDamage.currentValue() * RelicFactors::electricDamageMultiplier();
         monster->Hitted(damage);
         monster->Stuned();
         const Vec3 position = monster->transform().position();

@@ -14,9 +14,14 @@
 #include "weapons/WeaponDamageSlider.h"
 
 namespace df {
+namespace {
+// Read at every hit.
+const DataManager::Stat kLightningLength("lightningLength");
+const DataManager::Stat kLightningDamage("lightningDamage");
+}  // namespace
 
 float LightningFenceController::rangeInside() {
-    return DataManager::gunRangeValueCurrent() - DataManager::getCurrentValueByString("lightningLength");
+    return DataManager::gunRangeValueCurrent() - kLightningLength.currentValue();
 }
 
 float LightningFenceController::rangeOutSide() { return DataManager::gunRangeValueCurrent(); }
@@ -49,7 +54,7 @@ void LightningFenceController::FixedUpdate() {
 void LightningFenceController::Strike() {
     static std::vector<Monster*> band;
     MonsterManager::monstersInRangeAAndB(rangeInside(), rangeOutSide(), band);
-    const float damage = DataManager::getCurrentValueByString("lightningDamage") * RelicFactors::electricDamageMultiplier();
+    const float damage = kLightningDamage.currentValue() * RelicFactors::electricDamageMultiplier();
     for (Monster* monster : band) {
         monster->Hitted(damage);
         monster->Slowed();

@@ -12,6 +12,11 @@
 #include "weapons/WeaponDamageSlider.h"
 
 namespace df {
+namespace {
+// Read at every hit.
+const DataManager::Stat kMissileRadius("missileRadius");
+const DataManager::Stat kMissileDamage("missileDamage");
+}  // namespace
 
 void Missile::Start() {
     targetMonster = MonsterManager::randomMonster();
@@ -44,8 +49,8 @@ void Missile::Explode() {
     transform().SetPosition(targetMonster->transform().position());
     Destroy(&gameObject());
     const Vec3 here = transform().position();
-    const float radius = DataManager::getCurrentValueByString("missileRadius");
-    const float damage = DataManager::getCurrentValueByString("missileDamage");
+    const float radius = kMissileRadius.currentValue();
+    const float damage = kMissileDamage.currentValue();
     for (const MonsterField::Entry& entry : MonsterField::Current()) {
         if (!(Vec3::Distance(entry.position, here) < radius)) continue;
         entry.monster->Hitted(damage);

@@ -8,6 +8,10 @@
 #include "weapons/ChargeTimer.h"
 
 namespace df {
+namespace {
+// Read at every hit.
+const DataManager::Stat kTeslaTowerTriggerAgain("teslaTowerTriggerAgain");
+}  // namespace
 
 void TeslaTowerController::GetData() { weaponSpeed = DataManager::getCurrentValueByString("teslaTowerSpeed"); }
 
@@ -16,7 +20,7 @@ void TeslaTowerController::FixedUpdate() {
     if (BetweenWaves() || !(timer > kChargeThreshold)) return;
     timer = 0;
     Fire();
-    if (Random::value() <= DataManager::getCurrentValueByString("teslaTowerTriggerAgain")) StartCoroutine(TriggerAgain());
+    if (Random::value() <= kTeslaTowerTriggerAgain.currentValue()) StartCoroutine(TriggerAgain());
 }
 
 Routine TeslaTowerController::TriggerAgain() {

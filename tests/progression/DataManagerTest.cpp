@@ -166,6 +166,27 @@ TEST_F(DataManagerTest, KeysThatNameNothingFallBackAndChangeNothing) {
     }
 }
 
+// A stat looked up once is a live handle: it reads and raises the registry's fields, not a copy.
+TEST_F(DataManagerTest, AStatLookedUpOnceFollowsTheRegistry) {
+    const D::Stat damage("gunDamage"), laser("weaponLaser"), none("gunDamageLevel");
+    D::gunDamageLevel = 3;
+    EXPECT_EQ(damage.level(), 3);
+    EXPECT_EQ(damage.currentValue(), D::gunDamageValueFunc(3));
+    EXPECT_EQ(damage.nextValue(), D::gunDamageValueFunc(4));
+    EXPECT_EQ(damage.price(), D::gunDamagePrice());
+    damage.Upgrade();
+    EXPECT_EQ(D::gunDamageLevel, 4);
+    EXPECT_FALSE(laser.unlocked());
+    D::UpgradeLevel("weaponLaser");
+    EXPECT_TRUE(laser.unlocked());
+    const GameData before = D::CurrentGameData();
+    none.Upgrade();
+    EXPECT_EQ(D::CurrentGameData(), before);
+    EXPECT_EQ(none.level(), 0);
+    EXPECT_EQ(none.price(), 0);
+    EXPECT_TRUE(none.unlocked());
+}
+
 TEST_F(DataManagerTest, HugeLevelsSaturateInsteadOfWrapping) {
     for (const auto& stat : kLevelledStats) {
         SCOPED_TRACE(stat.key);

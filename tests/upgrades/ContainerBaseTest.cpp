@@ -34,6 +34,17 @@ TEST_F(UpgradeTreeTest, TheStatKeyJoinsTypeAndDetailWithTheDetailCapitalised) {
     EXPECT_EQ(Node("teslaTower", "teslaTower")->weaponRootUpdateValueName(), "weaponTeslaTower");
 }
 
+TEST_F(UpgradeTreeTest, ANodeReadsTheStatOfItsKeyEvenAfterTheKeyChanges) {
+    Scene::BuildScope build(*scene);
+    ContainerBase* node = Node("gun", "speed", Node("gun", "gun"));
+    DataManager::gunSpeedLevel = 2;
+    DataManager::gunDamageLevel = 5;
+    EXPECT_EQ(node->levelCurrent(), 2);
+    node->updateDetail = "damage";
+    EXPECT_EQ(node->levelCurrent(), 5);
+    EXPECT_EQ(node->currentPrice(), DataManager::gunDamagePrice());
+}
+
 TEST_F(UpgradeTreeTest, NestedNodesAreFlattenedAndRegisterWithTheirParentInCreationOrder) {
     ContainerBase *gun, *speed, *damage, *split;
     {
