@@ -60,25 +60,26 @@ bool Done(const SimOptions& sim, const SimBot& bot) {
 
 }  // namespace
 
-int RunSim(const CommandLine& options) {
+std::optional<SimResult> Simulate(const CommandLine& options, int& exitCode) {
     const SimOptions& sim = options.sim;
+    exitCode = 2;
     auto policy = SimPolicy::Make(sim.policy);
     if (!policy) {
         LogErrorf("sim: no policy \"{}\" (greedy, planner)", sim.policy);
-        return 2;
+        return std::nullopt;
     }
     for (const std::string& key : sim.skip)
         if (DataManager::getPriceByString(key) == 0) LogWarningf("sim: --skip {}: no such stat key; nothing is skipped for it", key);
-    // Developer lines of a game of many hours would bury the summary.
-    LogBuffer::SetEchoLevel(LogLevel::warning);
     const SimDataFolder data(options);
-    if (!data.Claim()) return 1;
+    if (!data.Claim()) {
+        exitCode = 1;
+        return std::nullopt;
+    }
     AudioDevice::Install(std::make_unique<NullAudioDevice>());
     Graphics::enabled = false;
-    if (!SceneManager::LoadNow("main")) return 2;
+    if (!SceneManager::LoadNow("main")) return std::nullopt;
 
     SimBot bot(sim, std::move(policy));
-    const auto wallStart = std::chrono::steady_clock::now();
     // The bot plays on gameplay steps, so the frame step changes only how often the loop comes round.
     Input::SetFeeder([&bot] { bot.Step(*SceneManager::activeScene()); });
     while (!Done(sim, bot) && !Application::quitRequested) {
@@ -98,10 +99,21 @@ int RunSim(const CommandLine& options) {
     result.setSailSeconds = bot.setSailSeconds();
     result.gameSeconds = GameSeconds();
     if (CoinsManager::instance) result.diamondsInventory = CoinsManager::instance->diamondsInventoryCount;
+    exitCode = 0;
+    return result;
+}
+
+int RunSim(const CommandLine& options) {
+    // Developer lines of a game of many hours would bury the summary.
+    LogBuffer::SetEchoLevel(LogLevel::warning);
+    const auto wallStart = std::chrono::steady_clock::now();
+    int exitCode = 0;
+    const std::optional<SimResult> result = Simulate(options, exitCode);
+    if (!result) return exitCode;
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::cout << fmt::format("sim: {} frames, {:.2f} h of game in {:.1f} s\n", Time::frameCount, result.gameSeconds / 3600, wall);
-    std::cout << SimReport::Summary(result) << std::flush;
-    const bool written = SimReport::Write(sim.out, result);
+    std::cout << fmt::format("sim: {} frames, {:.2f} h of game in {:.1f} s\n", Time::frameCount, result->gameSeconds / 3600, wall);
+    std::cout << SimReport::Summary(*result) << std::flush;
+    const bool written = SimReport::Write(options.sim.out, *result);
     SceneManager::Unload();
     return written ? 0 : 1;
 }

@@ -41,7 +41,7 @@ void BM_PhysicsStepWalkingMonsters(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["stepsPerFrame"] = double(field.scene.ticksLastFrame());
 }
-BENCHMARK(BM_PhysicsStepWalkingMonsters)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepWalkingMonsters)->Arg(100)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 // Queries over monsters spread from the base out to twice the gun range: about a quarter in view.
 template <typename Query>

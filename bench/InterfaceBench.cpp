@@ -1,0 +1,78 @@
+// What a frame costs on the idle screen after a lost round (the round's report over the ruin, the
+// tree hidden): nothing moves and the pointer does nothing. The interface's part is the pointer's
+// routing, the frame updates of the controls and tree lines, and the layout; the whole frame adds
+// the game's own steps. It plays a round first, so it runs in a process of its own (tools/bench).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/HeadlessGame.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "flow/GameManager.h"
+#include "upgrades/UpgradeLine.h"
+
+namespace df::bench {
+namespace {
+
+constexpr float kRoundSeconds = 1800;   // the first round at x4 ends long before
+constexpr float kSettleSeconds = 30;    // the panels' animations are over by then
+
+struct IdleScreen {
+    HeadlessGame game{OpeningScript(4)};
+    bool ready = false;
+    IdleScreen() {
+        if (!game.ready()) return;
+        const auto over = [] {
+            return GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver;
+        };
+        game.PlayUntil(over, kRoundSeconds);
+        const float settled = TicksToSeconds(Time::frameTicks) + kSettleSeconds;
+        game.PlayUntil([] { return false; }, settled);
+        ready = over();
+    }
+    Scene& scene() { return *SceneManager::activeScene(); }
+};
+
+template <typename T>
+std::vector<T*> Active(Scene& scene) {
+    std::vector<T*> found = scene.FindObjectsOfType<T>();
+    std::erase_if(found, [](const T* c) { return !c->isActiveAndEnabled(); });
+    return found;
+}
+
+void BM_IdleInterfaceFrame(benchmark::State& state) {
+    IdleScreen idle;
+    if (!idle.ready) {
+        state.SkipWithError("the round did not end");
+        return;
+    }
+    Scene& scene = idle.scene();
+    const std::vector<Selectable*> controls = Active<Selectable>(scene);
+    const std::vector<UpgradeLine*> lines = Active<UpgradeLine>(scene);
+    const UIInput still = UIInput::FromInput();
+    for (auto _ : state) {
+        EventSystem::Process(scene, still);
+        for (Selectable* control : controls) control->FrameUpdate();
+        for (UpgradeLine* line : lines) line->FrameUpdate();
+        LayoutUI(scene);
+    }
+    state.counters["controls"] = double(controls.size());
+    state.counters["treeLines"] = double(lines.size());
+}
+BENCHMARK(BM_IdleInterfaceFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleFrame(benchmark::State& state) {
+    IdleScreen idle;
+    if (!idle.ready) {
+        state.SkipWithError("the round did not end");
+        return;
+    }
+    for (auto _ : state) SceneManager::Tick(kFrameStep);
+    state.counters["objects"] = double(idle.scene().objectCount());
+}
+BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace df::bench
