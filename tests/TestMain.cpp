@@ -1,4 +1,4 @@
-// Test entry: log lines go to the buffer only, saves go to a fresh temporary folder.
+// Test entry: log lines go to the buffer only, saves and cached art go to fresh temporary folders.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     df::LogBuffer::SetEcho(std::getenv("DEEPFIELD_TEST_LOG") != nullptr);
     const auto dataDir = std::filesystem::temp_directory_path() / ("deepfield-test-" + std::to_string(getpid()));
     df::Application::SetPersistentDataPath(dataDir.string());
+    // The games the tests start inherit it too.
+    setenv("XDG_CACHE_HOME", (dataDir / "cache").c_str(), 1);
     df::Resources::SetRoot(DEEPFIELD_SOURCE_ASSETS);  // set before any test asks, since lookups are remembered
     const int result = RUN_ALL_TESTS();
     std::error_code ignored;

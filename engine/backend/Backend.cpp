@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/backend/DebugOverlay.h"
 #include "engine/backend/EventPump.h"
+#include "engine/backend/PngFile.h"
 #include "engine/backend/SdlAudio.h"
 #include "engine/backend/SdlFont.h"
 #include "engine/backend/Submit.h"
@@ -191,12 +193,17 @@ bool Backend::SaveScreenshot(const std::string& file) {
     const SDL_Rect& view = state_->window.viewport();
     // The last frame is drawn again: after a present the back buffer's content is undefined.
     Submit(renderer, *state_->textures, Graphics::frame(), view);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_RGBA32);
-    bool saved = image && SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image->pixels, image->pitch) == 0 &&
-                 IMG_SavePNG(image, file.c_str()) == 0;
-    if (!saved) LogWarningf("cannot write screenshot \"{}\": {}", file, SDL_GetError());
-    SDL_FreeSurface(image);
-    return saved;
+    const int pitch = view.w * 3;
+    std::vector<uint8_t> rgb(size_t(pitch) * size_t(view.h));
+    if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), pitch) != 0) {
+        LogWarningf("cannot write screenshot \"{}\": {}", file, SDL_GetError());
+        return false;
+    }
+    if (!WritePngRgb(file, view.w, view.h, rgb.data(), pitch)) {
+        LogWarningf("cannot write screenshot \"{}\"", file);
+        return false;
+    }
+    return true;
 }
 
 std::string Backend::rendererName() const { return state_ ? state_->window.rendererName() : std::string(); }

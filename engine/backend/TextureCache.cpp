@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/RasterCache.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 
@@ -151,9 +152,13 @@ void TextureCache::Rasterise(TextureId id, Entry& e, float scale) {
     if (e.source.texture && scale <= e.rasterScale) return;  // already as large as allowed
     const int width = std::max(1, int(std::ceil(e.declaredWidth * scale)));
     const int height = std::max(1, int(std::ceil(e.declaredHeight * scale)));
-    SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
+    SDL_Surface* surface = RasterCache::Load(e.bytes, width, height);
+    if (!surface) {
+        SDL_RWops* rw = SDL_RWFromConstMem(e.bytes.data(), int(e.bytes.size()));
+        surface = IMG_LoadSizedSVG_RW(rw, width, height);
+        SDL_RWclose(rw);
+        RasterCache::Store(e.bytes, width, height, surface);
+    }
     if (!surface) {
         const std::string* path = TextureRegistry::FilePath(id);
         LogWarningf("cannot rasterise \"{}\" at {}x{}: {}", path ? *path : "?", width, height, SDL_GetError());
