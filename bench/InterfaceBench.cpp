@@ -35,6 +35,12 @@ struct IdleScreen {
     Scene& scene() { return *SceneManager::activeScene(); }
 };
 
+// Played once a process: a second first start would find the first one's history. Kept to the end.
+IdleScreen& Idle() {
+    static IdleScreen* idle = new IdleScreen;
+    return *idle;
+}
+
 template <typename T>
 std::vector<T*> Active(Scene& scene) {
     std::vector<T*> found = scene.FindObjectsOfType<T>();
@@ -43,7 +49,7 @@ std::vector<T*> Active(Scene& scene) {
 }
 
 void BM_IdleInterfaceFrame(benchmark::State& state) {
-    IdleScreen idle;
+    IdleScreen& idle = Idle();
     if (!idle.ready) {
         state.SkipWithError("the round did not end");
         return;
@@ -64,7 +70,7 @@ void BM_IdleInterfaceFrame(benchmark::State& state) {
 BENCHMARK(BM_IdleInterfaceFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrame(benchmark::State& state) {
-    IdleScreen idle;
+    IdleScreen& idle = Idle();
     if (!idle.ready) {
         state.SkipWithError("the round did not end");
         return;
