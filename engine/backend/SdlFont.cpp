@@ -14,7 +14,7 @@
 
 namespace df {
 namespace {
-constexpr int kAtlasSide = 2048;
+constexpr int kFirstAtlasSide = 256, kAtlasSide = 2048;
 constexpr int kPadding = 1;  // around each glyph, so filtering never picks up a neighbour
 constexpr int kSmallestSize = 4, kLargestSize = 256;
 
@@ -176,14 +176,13 @@ const Glyph& SdlFont::GetGlyph(char32_t codepoint, int pixelSize, bool bold) {
     return glyph;
 }
 
-SdlFont::Atlas& SdlFont::NewAtlas() {
+SdlFont::Atlas& SdlFont::NewAtlas(int atLeast) {
     Atlas atlas;
-    atlas.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kAtlasSide, kAtlasSide);
+    atlas.side = PageSide(int(atlases_.size()), kFirstAtlasSide, kAtlasSide);
+    while (atlas.side < atLeast) atlas.side = std::min(atlas.side * 2, kAtlasSide);
+    atlas.texture = NewPage(renderer_, atlas.side, 0x00ffffffu);
     if (atlas.texture) {
-        const std::vector<Uint32> clear(size_t(kAtlasSide) * kAtlasSide, 0x00ffffffu);
-        SDL_UpdateTexture(atlas.texture, nullptr, clear.data(), kAtlasSide * 4);
         SDL_SetTextureBlendMode(atlas.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(atlas.texture, SDL_ScaleModeLinear);
         atlas.id = TextureRegistry::NewDynamic();
         textures_.SetDynamic(atlas.id, atlas.texture);
     } else {
@@ -196,19 +195,19 @@ SdlFont::Atlas& SdlFont::NewAtlas() {
 void SdlFont::Place(SDL_Surface* bitmap, Glyph& glyph) {
     const int w = bitmap->w + kPadding * 2, h = bitmap->h + kPadding * 2;
     if (w > kAtlasSide || h > kAtlasSide) return;
-    Atlas* atlas = atlases_.empty() ? &NewAtlas() : &atlases_.back();
-    if (atlas->penX + w > kAtlasSide) {  // next shelf
+    Atlas* atlas = atlases_.empty() ? &NewAtlas(std::max(w, h)) : &atlases_.back();
+    if (atlas->penX + w > atlas->side) {  // next shelf
         atlas->penX = 0;
         atlas->penY += atlas->rowHeight;
         atlas->rowHeight = 0;
     }
-    if (atlas->penY + h > kAtlasSide) atlas = &NewAtlas();
+    if (atlas->penY + h > atlas->side || w > atlas->side) atlas = &NewAtlas(std::max(w, h));
     if (!atlas->texture) return;
     const SDL_Rect place{atlas->penX + kPadding, atlas->penY + kPadding, bitmap->w, bitmap->h};
     SDL_UpdateTexture(atlas->texture, &place, bitmap->pixels, bitmap->pitch);
     atlas->penX += w;
     atlas->rowHeight = std::max(atlas->rowHeight, h);
-    const float side = float(kAtlasSide);
+    const float side = float(atlas->side);
     glyph.texture = atlas->id;
     glyph.uv = {float(place.x) / side, float(place.y) / side, float(place.w) / side, float(place.h) / side};
     glyph.width = float(bitmap->w);

@@ -1,7 +1,8 @@
 // Real fonts through SDL_ttf: a face with Chinese glyphs found by fontconfig, a Latin face for what it
 // lacks. Bold text uses a face's real bold companion when fontconfig has one, else the regular face:
 // synthetic bold smears dense CJK strokes. Glyphs are cached by code point, size and weight on shared atlas pages (dynamic textures), so
-// text of every size batches together and a tween through many sizes costs glyphs, not pages.
+// text of every size batches together and a tween through many sizes costs glyphs, not pages; the
+// first page is small and each next one larger.
 #pragma once
 #include <memory>
 #include <optional>
@@ -47,6 +48,7 @@ private:
     struct Atlas {
         TextureId id = 0;
         SDL_Texture* texture = nullptr;
+        int side = 0;
         int penX = 0, penY = 0, rowHeight = 0;
     };
     struct SizedFont {
@@ -62,7 +64,7 @@ private:
     size_t FaceFor(char32_t codepoint, int pixelSize);
     const Metrics& MetricsFor(int pixelSize);
     void Place(SDL_Surface* bitmap, Glyph& glyph);
-    Atlas& NewAtlas();
+    Atlas& NewAtlas(int atLeast);  // pixels a side for the glyph that asks for it
 
     SDL_Renderer* renderer_;
     TextureCache& textures_;

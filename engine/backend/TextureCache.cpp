@@ -18,9 +18,10 @@ constexpr int kLargestSide = 4096;
 constexpr float kGrowthBeforeRedraw = 1.5f;  // re-rasterise only when drawn this much larger
 constexpr float kHeadroom = 1.25f;           // and then a little larger still, so a zoom needs one redraw
 constexpr float kSmallestScale = 0.125f;
-constexpr int kPageSide = 2048;
+constexpr int kFirstPageSide = 512, kPageSide = 2048;
 constexpr int kLargestOnPage = 384;  // rasters up to this size share pages
-constexpr int kMostPages = 4;        // beyond this the pages start afresh with what is drawn now
+constexpr int64_t kMostPageTexels = int64_t(4) * kPageSide * kPageSide;  // beyond this the pages start afresh
+constexpr int kClearStripRows = 64;
 constexpr int kPagePadding = 2;
 
 bool EndsWith(const std::string& text, const char* suffix) {
@@ -48,6 +49,25 @@ bool SvgSize(const std::string& svg, float& width, float& height) {
     return width > 0 && height > 0;
 }
 }  // namespace
+
+int PageSide(int index, int first, int largest) {
+    int side = std::min(first, largest);
+    for (int i = 0; i < index && side < largest; ++i) side = std::min(side * 2, largest);
+    return side;
+}
+
+SDL_Texture* NewPage(SDL_Renderer* renderer, int side, Uint32 clear) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    if (!texture) return nullptr;
+    const int rows = std::min(kClearStripRows, side);
+    const std::vector<Uint32> strip(size_t(side) * size_t(rows), clear);
+    for (int y = 0; y < side; y += rows) {
+        const SDL_Rect place{0, y, side, std::min(rows, side - y)};
+        SDL_UpdateTexture(texture, &place, strip.data(), side * 4);
+    }
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
 
 TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
@@ -188,20 +208,23 @@ bool TextureCache::PlaceOnPage(SDL_Surface* surface, Entry& e) {
     const int w = surface->w + kPagePadding * 2, h = surface->h + kPagePadding * 2;
     if (w > pageSide_ || h > pageSide_) return false;
     Page* page = pages_.empty() ? nullptr : &pages_.back();
-    if (page && page->penX + w > pageSide_) {  // next shelf
+    if (page && page->penX + w > page->side) {  // next shelf
         page->penX = 0;
         page->penY += page->rowHeight;
         page->rowHeight = 0;
     }
-    if (!page || page->penY + h > pageSide_) {
-        if (int(pages_.size()) >= kMostPages) ResetPages();  // sprites drawn from now on claim places again
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSide_, pageSide_);
+    if (!page || page->penY + h > page->side || w > page->side) {
+        int side = PageSide(int(pages_.size()), kFirstPageSide, pageSide_);
+        while (side < w || side < h) side = std::min(side * 2, pageSide_);
+        int64_t texels = int64_t(side) * side;
+        for (const Page& p : pages_) texels += int64_t(p.side) * p.side;
+        if (texels > kMostPageTexels) {  // sprites drawn from now on claim places again
+            ResetPages();
+            side = std::max(PageSide(0, kFirstPageSide, pageSide_), std::max(w, h));
+        }
+        SDL_Texture* texture = NewPage(renderer_, side, 0);
         if (!texture) return false;
-        const std::vector<Uint32> clear(size_t(pageSide_) * size_t(pageSide_), 0);
-        SDL_UpdateTexture(texture, nullptr, clear.data(), pageSide_ * 4);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        pages_.push_back({texture});
+        pages_.push_back({texture, side});
         page = &pages_.back();
     }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -212,7 +235,7 @@ bool TextureCache::PlaceOnPage(SDL_Surface* surface, Entry& e) {
     page->penX += w;
     page->rowHeight = std::max(page->rowHeight, h);
     Release(e);
-    const float side = float(pageSide_);
+    const float side = float(page->side);
     e.source = {page->texture, {float(place.x) / side, float(place.y) / side, float(place.w) / side, float(place.h) / side}};
     e.inAtlas = true;
     return true;

@@ -11,6 +11,13 @@
 
 namespace df {
 
+// Pages that pack many small textures (sprites, glyphs) grow in size as they are needed: the first
+// is `first` pixels a side, each next one twice the one before, up to `largest`, so a few sprites or
+// a line of text do not hold a page of 16 MB.
+int PageSide(int index, int first, int largest);
+// A blank page of that side with every texel `clear`, filled in strips so no page-sized buffer is made.
+SDL_Texture* NewPage(SDL_Renderer* renderer, int side, Uint32 clear);
+
 class TextureCache {
 public:
     // Where a texture's pixels are: a texture of its own (uv 0..1) or a place on an atlas page.
@@ -51,6 +58,7 @@ private:
     };
     struct Page {
         SDL_Texture* texture = nullptr;
+        int side = 0;
         int penX = 0, penY = 0, rowHeight = 0;
     };
 
