@@ -241,6 +241,12 @@ bool TextureCache::PlaceOnPage(SDL_Surface* surface, Entry& e) {
     return true;
 }
 
+std::vector<int> TextureCache::atlasPageSides() const {
+    std::vector<int> sides;
+    for (const Page& page : pages_) sides.push_back(page.side);
+    return sides;
+}
+
 void TextureCache::ResetPages() {
     for (Entry& e : entries_)
         if (e.inAtlas) {

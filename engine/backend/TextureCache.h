@@ -43,7 +43,8 @@ public:
 
     // The raster size of a file texture, for tests; 0 x 0 until it has been drawn.
     SDL_Point RasterSize(TextureId id) const;
-    int atlasPages() const { return int(pages_.size()); }
+    // The sides of the atlas pages, first made first, for tests.
+    std::vector<int> atlasPageSides() const;
 
 private:
     struct Entry {

@@ -1,5 +1,8 @@
 // Submitting a draw list to SDL: letterbox and clear colour, blend modes, clip rectangles, empty batches,
 // and SVG textures rasterised at the size they are drawn.
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/backend/Submit.h"
 #include "engine/backend/TextureCache.h"
 #include "engine/render/Sprite.h"
@@ -119,6 +122,20 @@ TEST_F(SubmitTest, SmallSpritesShareAnAtlasPageSoFollowingBatchesAreOneCall) {
     const TextureCache::Source big = textures.Get(ground, 0.5f);
     EXPECT_NE(big.texture, textures.Get(slime, 1).texture);
     EXPECT_EQ(big.uv, (RectF{0, 0, 1, 1}));
+}
+
+// A few sprites must not hold a page of 16 MB: the first page is small, each next one twice the size.
+TEST_F(SubmitTest, AtlasPagesStartSmallAndGrowAsSpritesArrive) {
+    std::vector<TextureId> sprites;
+    for (const auto& entry : std::filesystem::directory_iterator(TestAssetsDir() / "Sprite/monsters"))
+        sprites.push_back(TextureRegistry::ForFile(entry.path().string()));
+    std::sort(sprites.begin(), sprites.end());
+    ASSERT_NE(textures.Get(sprites[0], 1).texture, nullptr);
+    EXPECT_EQ(textures.atlasPageSides(), std::vector<int>{512});
+    for (TextureId sprite : sprites) EXPECT_NE(textures.Get(sprite, 3).texture, nullptr);
+    const std::vector<int> sides = textures.atlasPageSides();
+    ASSERT_GE(sides.size(), 2u);
+    for (size_t i = 1; i < sides.size(); ++i) EXPECT_EQ(sides[i], std::min(sides[i - 1] * 2, 2048));
 }
 
 TEST_F(SubmitTest, ASpriteDrawnSmallThenLargeInOneFrameKeepsItsFirstRasterForTheFirstBatch) {
