@@ -19,7 +19,7 @@ struct Rare : Component {};
 template <typename T>
 void Fill(Scene& scene, int count) {
     for (int i = 0; i < count; ++i) scene.CreateGameObject("o")->AddComponent<T>();
-    scene.Tick(0.0f);  // run every Start
+    scene.Tick(Time::fixedDeltaTime);  // every Start runs in the first tick
 }
 
 void BM_FrameWithTrivialUpdates(benchmark::State& state) {

@@ -36,7 +36,7 @@ void Fill(Scene& scene, int count) {
         auto* renderer = monster->AddComponent<SpriteRenderer>();
         renderer->sprite = Resources::LoadSprite(std::string("Sprite/monsters/") + kSprites[i % std::size(kSprites)]);
     }
-    scene.Tick(0);
+    scene.Tick(Time::fixedDeltaTime);  // every Start runs in the first tick
 }
 
 void BM_BuildDrawList(benchmark::State& state) {

@@ -30,7 +30,7 @@ struct Field {
             const float radius = Random::Range(innerRadius, outerRadius);
             Instantiate(mite, {std::cos(angle) * radius, 0, std::sin(angle) * radius}, Quat::identity());
         }
-        scene.Tick(0.0f);  // every Start
+        scene.Tick(Time::fixedDeltaTime);  // every Start runs in the first tick
     }
     ~Field() { Graphics::enabled = true; }
 };

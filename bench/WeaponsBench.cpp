@@ -95,7 +95,7 @@ struct Battle {
         Base* base = BuildWaveObjects(scene).base;
         BuildWeaponObjects(scene, base->weaponsRoot->transform());
         scene.CreateGameObject("Healer")->AddComponent<Healer>();
-        scene.Tick(0);
+        scene.Tick(Time::fixedDeltaTime);  // every Start runs in the first tick
         base->SwitchOn();
         // Spread over the whole view and a ring beyond it, as a late cycle's waves come in.
         const Template* dummy = Resources::LoadTemplate("Monsters/dummy");
