@@ -7,7 +7,6 @@ namespace df {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
 Scene& Component::scene() const { return gameObject_->scene(); }
 
 void Component::SetEnabled(bool enabled) {

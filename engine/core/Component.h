@@ -25,7 +25,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
+    Transform& transform() const { return *transform_; }
     Scene& scene() const;
 
     bool enabled() const { return enabled_; }
@@ -86,6 +86,7 @@ private:
     enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kFrameUpdate = 8 };
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the owner's, kept so every step's moves cost no call
     uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -23,6 +23,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::type_index ty
                         uint32_t typeId) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = &transform_;
     c.typeId_ = typeId;
     c.inActiveHierarchy_ = activeInHierarchy_;
     c.creationOrder_ = scene_->nextCreationOrder_++;

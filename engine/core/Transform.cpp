@@ -43,8 +43,7 @@ const Mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
+Vec3 Transform::WorldPosition() const {
     const Mat4& m = localToWorldMatrix();
     return {m.at(0, 3), m.at(1, 3), m.at(2, 3)};
 }

@@ -26,7 +26,7 @@ public:
     void SetLocalScale(float s) { SetLocalScale({s, s, s}); }
     void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 
-    Vec3 position() const;
+    Vec3 position() const { return parent_ ? WorldPosition() : localPosition_; }
     Quat rotation() const;
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     Vec3 lossyScale() const;
@@ -73,6 +73,7 @@ private:
     friend class Scene;
     enum : uint8_t { kLayoutSelf = 1, kLayoutBelow = 2 };
     void MarkDirty();
+    Vec3 WorldPosition() const;  // through the parent's matrix
     // A marked object's ancestors know already, so a moving object pays one test per move.
     void NoteLayoutChange() {
         if (!(layoutFlags_ & kLayoutSelf)) MarkLayoutChanged();
