@@ -12,6 +12,7 @@
 namespace df {
 
 void LifeSlider::Awake() {
+    SetEnabled(false);  // on only while the trailing bar is on its way, so a bar at rest costs no update
     for (auto [part, renderer] : {std::pair{&fill_, greenPart}, std::pair{&trail_, lifeSlow}}) {
         part->renderer = renderer;
         part->full = renderer ? renderer->sprite : nullptr;
@@ -68,7 +69,10 @@ void LifeSlider::UpdataValue(float _lifePercent) {
     }
     // A trailing bar already at rest where the fill is stays (a new monster's full bar); one on
     // its way starts again from where it is.
-    if (lifeSlow && (TrailX() != x || trailEase_.running)) trailEase_ = {true, TrailX(), x, Time::Now(Clock::scaled)};
+    if (lifeSlow && (TrailX() != x || trailEase_.running)) {
+        trailEase_ = {true, TrailX(), x, Time::Now(Clock::scaled)};
+        SetEnabled(true);
+    }
     if (_lifePercent <= 0) Destroy(&gameObject(), 0.3f);
 }
 
@@ -88,6 +92,7 @@ void LifeSlider::Update() {
     if (!arrived && !Graphics::enabled) return;
     PlaceTrail(arrived ? trailEase_.to : TrailX());
     trailEase_.running = !arrived;
+    if (arrived) SetEnabled(false);
 }
 
 void LifeSlider::PlaceTrail(float x) {
