@@ -1,6 +1,7 @@
 #include "waves/LifeSlider.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/math/Mathf.h"
@@ -10,9 +11,27 @@
 #include "engine/tween/Tween.h"
 
 namespace df {
+namespace {
+
+// Steps the bars whose trail is on its way, and only those: a bar at rest costs nothing a tick. It
+// lives in the scene, so a new scene starts with none.
+struct TrailStepper : Component {
+    std::vector<Ref<LifeSlider>> moving;
+    void Update() override {
+        std::erase_if(moving, [](const Ref<LifeSlider>& bar) { return !bar || !bar->StepTrail(); });
+    }
+};
+
+TrailStepper& Stepper(Scene& scene) {
+    static Ref<TrailStepper> stepper;
+    if (!stepper || &stepper->scene() != &scene)
+        stepper = scene.CreateGameObject("LifeSliderTrails")->AddComponent<TrailStepper>();
+    return *stepper;
+}
+
+}  // namespace
 
 void LifeSlider::Awake() {
-    SetEnabled(false);  // on only while the trailing bar is on its way, so a bar at rest costs no update
     for (auto [part, renderer] : {std::pair{&fill_, greenPart}, std::pair{&trail_, lifeSlow}}) {
         part->renderer = renderer;
         part->full = renderer ? renderer->sprite : nullptr;
@@ -70,8 +89,8 @@ void LifeSlider::UpdataValue(float _lifePercent) {
     // A trailing bar already at rest where the fill is stays (a new monster's full bar); one on
     // its way starts again from where it is.
     if (lifeSlow && (TrailX() != x || trailEase_.running)) {
+        if (!trailEase_.running) Stepper(scene()).moving.emplace_back(this);
         trailEase_ = {true, TrailX(), x, Time::Now(Clock::scaled)};
-        SetEnabled(true);
     }
     if (_lifePercent <= 0) Destroy(&gameObject(), 0.3f);
 }
@@ -86,13 +105,13 @@ float LifeSlider::TrailX() const {
 }
 
 // The way there is only seen in frames that are drawn; the end is where the bar rests.
-void LifeSlider::Update() {
-    if (!trailEase_.running) return;
+bool LifeSlider::StepTrail() {
+    if (!trailEase_.running) return false;
     const bool arrived = TrailProgress() >= 1;
-    if (!arrived && !Graphics::enabled) return;
+    if (!arrived && !Graphics::enabled) return true;
     PlaceTrail(arrived ? trailEase_.to : TrailX());
     trailEase_.running = !arrived;
-    if (arrived) SetEnabled(false);
+    return !arrived;
 }
 
 void LifeSlider::PlaceTrail(float x) {

@@ -1,6 +1,7 @@
 // A monster's floating life bar: a fill that slides left as life drops, a trailing bar that follows
 // it over 1 s, and tick marks every step of life. The bar spans local x from -0.5 to 0.5.
-// The trailing bar eases in the bar's own update, so a hit costs no tween.
+// The trailing bar eases by a value of its own, stepped once a tick while it moves, so a hit costs
+// no tween and a bar at rest costs nothing.
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
@@ -30,7 +31,8 @@ public:
     static constexpr float kTrailSeconds = 1;
 
     void Awake() override;
-    void Update() override;
+    // Moves the trailing bar on its way, once a tick; false once it rests.
+    bool StepTrail();
     void GetSepataters(float _lifeMax);
     void UpdataValue(float _lifePercent);
     void SetScale(float scale);
