@@ -9,6 +9,7 @@
 #include "engine/render/WorldRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
+#include "waves/Monster.h"
 
 namespace df {
 namespace {
@@ -38,6 +39,10 @@ void LifeSlider::Awake() {
         if (part->full) part->shown = *part->full;
         Clip(*part);
     }
+}
+
+void LifeSlider::OnDestroy() {
+    if (Monster* monster = follows) monster->LifeSliderGone(*this);
 }
 
 void LifeSlider::Clip(ClippedPart& part) {

@@ -10,6 +10,7 @@
 
 namespace df {
 
+class Monster;
 class SpriteRenderer;
 class Template;
 
@@ -18,6 +19,7 @@ public:
     const Template* separaterTemplate = nullptr;  // one tick mark
     SpriteRenderer* greenPart = nullptr;
     SpriteRenderer* lifeSlow = nullptr;
+    Ref<Monster> follows;  // the monster that moves this bar, told when the bar goes
 
     // The fill colours of the long bars, by the size of the life.
     struct FillColors {
@@ -31,6 +33,7 @@ public:
     static constexpr float kTrailSeconds = 1;
 
     void Awake() override;
+    void OnDestroy() override;
     // Moves the trailing bar on its way, once a tick; false once it rests.
     bool StepTrail();
     void GetSepataters(float _lifeMax);

@@ -138,13 +138,17 @@ void Monster::MonsterScaling() {
 }
 
 void Monster::UpdateLifeSliderPos() {
-    LifeSlider* bar = lifeSlider;
-    if (!bar) return;
     if (!lifeSlider.SameHandle(barSeen_)) {
         barSeen_ = lifeSlider;
-        barTransform_ = &bar->transform();
+        LifeSlider* bar = lifeSlider;
+        barTransform_ = bar ? &bar->transform() : nullptr;
+        if (bar) bar->follows = this;
     }
-    barTransform_->SetPosition(transform().position() + Vec3::up() * monsterHeight);
+    if (barTransform_) barTransform_->SetPosition(transform().position() + Vec3::up() * monsterHeight);
+}
+
+void Monster::LifeSliderGone(const LifeSlider& bar) {
+    if (barTransform_ == &bar.transform()) barTransform_ = nullptr;
 }
 
 bool Monster::dying() const { return gameObject().destroyRequested(); }

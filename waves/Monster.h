@@ -50,6 +50,8 @@ public:
     void MoveToBase();
     void MonsterScaling();
     void UpdateLifeSliderPos();
+    // From the bar that follows this monster, when it goes first.
+    void LifeSliderGone(const LifeSlider& bar);
 
     // The cycle's growth of a template's life; saturates instead of wrapping.
     static int32_t CycleLifeMax(int32_t lifeMax, int32_t cycle);
@@ -65,7 +67,9 @@ protected:
 
 private:
     Coroutine stunSequence_;
-    // The bar's transform, kept for the handle it was taken from: the bar moves every step.
+    // The bar's transform, kept for the handle it was taken from and dropped when the bar goes:
+    // the bar moves every step, and looking its handle up each time cost thousands of monsters a
+    // memory access each.
     Ref<LifeSlider> barSeen_;
     Transform* barTransform_ = nullptr;
 };

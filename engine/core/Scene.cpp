@@ -297,19 +297,24 @@ void Scene::EndOfFrame() {
             owned.erase(found);
         }
     }
-    if (graveyard_.empty() && componentGraveyard_.empty()) {
-        CompactRoutines();
-        return;
+    const bool anyGone = !graveyard_.empty() || !componentGraveyard_.empty();
+    if (anyGone) {
+        const auto gone = [](Component* c) { return c->dying_; };
+        for (auto* list : {&pendingStart_, &pendingAwake_}) std::erase_if(*list, gone);
+        for (auto& object : graveyard_)
+            for (auto& c : object->components_) Vacate(*c);
+        for (auto& c : componentGraveyard_) Vacate(*c);
     }
-    const auto gone = [](Component* c) { return c->dying_; };
-    for (auto* list : {&pendingStart_, &pendingAwake_}) std::erase_if(*list, gone);
-    for (auto& object : graveyard_)
-        for (auto& c : object->components_) Vacate(*c);
-    for (auto& c : componentGraveyard_) Vacate(*c);
+    // Hooks left as they were leave holes as well, where nothing is ever destroyed: thousands of
+    // monsters would otherwise walk past their sprites' empty places every tick.
     updaters_.CompactIfSparse(Component::kUpdateSlot);
     fixedUpdaters_.CompactIfSparse(Component::kFixedSlot);
     lateUpdaters_.CompactIfSparse(Component::kLateSlot);
     frameUpdaters_.CompactIfSparse(Component::kFrameSlot);
+    if (!anyGone) {
+        CompactRoutines();
+        return;
+    }
     for (auto& typeList : typeLists_) typeList->CompactIfSparse(Component::kTypeSlot);
     CompactRoutines();
     graveyard_.clear();

@@ -116,6 +116,20 @@ TEST_F(MonsterTest, WalksToTheBaseAndStrikesItWithinOneUnit) {
     EXPECT_LT(base->lifeCurrent, life - 0.5f);
 }
 
+// The monster keeps its bar's transform between steps: the bar going first must not leave it moving freed memory.
+TEST_F(MonsterTest, AMonsterWalksOnAfterItsLifeBarIsGone) {
+    Monster* monster = Spawn("walker", {3, 0, 0});
+    Frames(2);
+    Ref<LifeSlider> bar = monster->lifeSlider;
+    ASSERT_TRUE(bar);
+    Destroy(&bar->gameObject());
+    Frames(1);
+    EXPECT_FALSE(bar);
+    const float before = monster->transform().position().x;
+    Seconds(0.5f);
+    EXPECT_LT(monster->transform().position().x, before);
+}
+
 TEST_F(MonsterTest, AfterTheGameIsOverMonstersStandStill) {
     Monster* monster = Spawn("walker", {3, 0, 0});
     Frames(1);
