@@ -69,6 +69,8 @@ void Monster::Awake() {
         lifeSlider = bar->GetComponent<LifeSlider>();
     }
     if (LifeSlider* bar = lifeSlider) {
+        barTransform_ = &bar->transform();
+        bar->follows = this;
         bar->GetSepataters(float(lifeMax));
         bar->UpdataValue(lifePercent());
         if (lifeMax <= 3) bar->SetScale(0.5f);
@@ -138,12 +140,6 @@ void Monster::MonsterScaling() {
 }
 
 void Monster::UpdateLifeSliderPos() {
-    if (!lifeSlider.SameHandle(barSeen_)) {
-        barSeen_ = lifeSlider;
-        LifeSlider* bar = lifeSlider;
-        barTransform_ = bar ? &bar->transform() : nullptr;
-        if (bar) bar->follows = this;
-    }
     if (barTransform_) barTransform_->SetPosition(transform().position() + Vec3::up() * monsterHeight);
 }
 

@@ -14,6 +14,11 @@ class SpriteRenderer;
 struct Sprite;
 
 class Monster : public Component {
+    // The transform of the bar made in Awake, until the bar says it goes: the bar moves every step,
+    // and looking its handle up each time cost thousands of monsters a memory access each. First,
+    // so it shares a cache line with the other fields every step reads.
+    Transform* barTransform_ = nullptr;
+
 public:
     int32_t lifeMax = 3;
     float speed = 1;
@@ -67,11 +72,6 @@ protected:
 
 private:
     Coroutine stunSequence_;
-    // The bar's transform, kept for the handle it was taken from and dropped when the bar goes:
-    // the bar moves every step, and looking its handle up each time cost thousands of monsters a
-    // memory access each.
-    Ref<LifeSlider> barSeen_;
-    Transform* barTransform_ = nullptr;
 };
 
 }  // namespace df
