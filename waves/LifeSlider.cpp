@@ -10,12 +10,13 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "waves/Monster.h"
+#include "waves/MonsterManager.h"
 
 namespace df {
 namespace {
 
 // Steps the bars whose trail is on its way, and only those: a bar at rest costs nothing a tick. It
-// lives in the scene, so a new scene starts with none.
+// lives on the wave director (an object of its own without one), so a new scene starts with none.
 struct TrailStepper : Component {
     std::vector<Ref<LifeSlider>> moving;
     void Update() override {
@@ -25,8 +26,12 @@ struct TrailStepper : Component {
 
 TrailStepper& Stepper(Scene& scene) {
     static Ref<TrailStepper> stepper;
-    if (!stepper || &stepper->scene() != &scene)
-        stepper = scene.CreateGameObject("LifeSliderTrails")->AddComponent<TrailStepper>();
+    if (!stepper || &stepper->scene() != &scene) {
+        MonsterManager* director = MonsterManager::instance;
+        GameObject* host = director && &director->scene() == &scene ? &director->gameObject()
+                                                                       : scene.CreateGameObject("LifeSliderTrails");
+        stepper = host->AddComponent<TrailStepper>();
+    }
     return *stepper;
 }
 

@@ -1,5 +1,7 @@
 #include "weapons/MonsterField.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "waves/Monster.h"
 #include "waves/MonsterManager.h"
@@ -73,6 +75,13 @@ void MonsterField::InViewWithin(Vec3 pos, float radius, std::vector<Monster*>& o
 }
 
 bool MonsterField::AnyInView() {
+    // Outside the physics phase a snapshot would be taken afresh for this one question, so the
+    // monsters are asked directly, up to the first in view.
+    if (!Time::inFixedStep) {
+        static std::vector<Monster*> monsters;
+        Scene::current()->FindObjectsOfType(monsters);
+        return std::any_of(monsters.begin(), monsters.end(), [](const Monster* m) { return MonsterManager::isInView(*m); });
+    }
     for (const Entry& entry : Current())
         if (entry.inView) return true;
     return false;

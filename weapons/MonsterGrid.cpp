@@ -32,7 +32,8 @@ void MonsterGrid::Build(const std::vector<MonsterField::Entry>& entries) {
 
     // A counting sort keeps each cell's entries in the field's order.
     cellStart_.assign(size_t(nx_ * nz_) + 1, 0);
-    std::vector<int> cells(entries.size());
+    std::vector<int>& cells = cells_;
+    cells.resize(entries.size());
     for (size_t index = 0; index < entries.size(); ++index) {
         const Vec3 p = entries[index].position;
         cells[index] = Cell(p.z, minZ_, nz_) * nx_ + Cell(p.x, minX_, nx_);
@@ -40,7 +41,8 @@ void MonsterGrid::Build(const std::vector<MonsterField::Entry>& entries) {
     }
     for (size_t cell = 1; cell < cellStart_.size(); ++cell) cellStart_[cell] += cellStart_[cell - 1];
     order_.resize(entries.size());
-    std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
+    std::vector<int>& next = next_;
+    next.assign(cellStart_.begin(), cellStart_.end() - 1);
     for (size_t index = 0; index < entries.size(); ++index) order_[size_t(next[size_t(cells[index])]++)] = int(index);
 }
 

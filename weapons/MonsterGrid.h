@@ -29,6 +29,7 @@ private:
     int nx_ = 1, nz_ = 1;
     std::vector<int> cellStart_;  // per cell, where its entries begin in order_; one more at the end
     std::vector<int> order_;      // entry indices bucketed by cell, ascending within a cell
+    std::vector<int> cells_, next_;  // a build's working space, kept so no step allocates
 };
 
 template <typename Accept>
