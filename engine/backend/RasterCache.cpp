@@ -27,10 +27,11 @@ struct Header {
 fs::path Folder() {
 #ifdef __EMSCRIPTEN__
     return {};  // the browser's files live in memory: a cache there would only take more of it
-#endif
+#else
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return fs::path(xdg) / "deepfield/art";
     if (const char* home = std::getenv("HOME"); home && *home == '/') return fs::path(home) / ".cache/deepfield/art";
     return {};
+#endif
 }
 
 uint64_t Fnv1a(std::string_view bytes) {
