@@ -3,7 +3,6 @@
 // parent's pivot, so the Transform's scale and rotation turn the rectangle about the pivot, and
 // transform().position() is the pivot in screen pixels. Moving the Transform directly moves the element.
 #pragma once
-#include <cmath>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -83,9 +82,6 @@ private:
 
 // A new object with a RectTransform, under parent when given.
 GameObject* CreateUIObject(std::string name, Transform* parent = nullptr);
-
-// Whether a matrix squashes the plane to a line or a point (a panel shown by scale, at scale 0).
-inline bool IsFlat(const Mat4& m) { return std::fabs(m.at(0, 0) * m.at(1, 1) - m.at(0, 1) * m.at(1, 0)) < 1e-9f; }
 
 // Screen pixels (origin bottom-left) of a local point under an element's matrix.
 inline Vec2 ToScreen(const Mat4& matrix, Vec2 local) {

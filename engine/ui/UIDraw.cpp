@@ -1,15 +1,19 @@
 #include "engine/ui/UIDraw.h"
 
+#include <cmath>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIWalk.h"
 
 namespace df {
 namespace {
+
+// A panel shown by scale has nothing to draw while its scale is 0.
+bool IsFlat(const Mat4& m) { return std::fabs(m.at(0, 0) * m.at(1, 1) - m.at(0, 1) * m.at(1, 0)) < 1e-9f; }
 
 template <typename T, typename Call>
 void ForEachEnabled(GameObject& object, Call&& call) {
@@ -25,7 +29,7 @@ void BuildUIDrawList(Scene& scene, DrawList& list) {
     // Graphics go down as an element is entered; a control's overlay (a caret) once its children are drawn.
     const auto visit = [&](auto drawEach) {
         return [&, drawEach](const UIElement& e) {
-            if (!e.rect || e.alpha <= 0 || IsFlat(e.matrix)) return;  // a panel at scale 0 draws nothing
+            if (!e.rect || e.alpha <= 0 || IsFlat(e.matrix)) return;
             RectF flipped;
             if (e.clip) flipped = {e.clip->x, height - (e.clip->y + e.clip->height), e.clip->width, e.clip->height};
             UIDrawContext context{list, e.matrix, e.alpha, e.clip ? &flipped : nullptr, height};
