@@ -24,7 +24,7 @@ void Star::Awake() {
     offset = Random::Range(0.0f, 2 * Mathf::PI);
 }
 
-void Star::Update() {
+void Star::FrameUpdate() {
     float a = std::cos(Time::time() * shainingSpeed + offset);
     if (a > kFullyLitAbove) a = 1;
     lightStrength = a;

@@ -15,9 +15,9 @@ public:
     float offset = 0;
     float streakPerSpeed = 0;  // the sprite's extra length, in its widths, per unit of the field's speed
 
-
     void Awake() override;
-    void Update() override;
+    // Only what is drawn: once a display frame, not once a tick (a field of stars at x4 paid four times).
+    void FrameUpdate() override;
 
 private:
     void Streak();
