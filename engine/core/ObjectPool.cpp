@@ -1,12 +1,14 @@
 #include "engine/core/ObjectPool.h"
 
 #include <new>
+#include <sys/mman.h>
 #include <vector>
 
 namespace df::ObjectPool {
 namespace {
 
 constexpr size_t kBlockBytes = size_t(1) << 16;
+constexpr size_t kHugeBlockBytes = size_t(2) << 20, kHugeAfterBytes = size_t(8) << 20;
 constexpr size_t kLargest = 2048;  // larger pieces go to the general allocator
 constexpr size_t kClasses = kLargest / kLine + 1;
 
@@ -18,6 +20,7 @@ struct SizeClass {
     FreePiece* freed = nullptr;
     char* next = nullptr;  // the unused rest of the newest block
     char* end = nullptr;
+    size_t blockBytes = 0;  // taken so far
 };
 
 // Blocks are never given back: the pieces in them are reused. Kept reachable for leak checkers.
@@ -57,8 +60,15 @@ void* Allocate(size_t size) {
         return piece;
     }
     if (size_t(c.end - c.next) < bytes) {
-        c.next = static_cast<char*>(::operator new(kBlockBytes, std::align_val_t(kLine)));
-        c.end = c.next + kBlockBytes / bytes * bytes;
+        // A crowd of thousands fills huge pages, so walking it costs no page-table lookups.
+        const bool huge = c.blockBytes >= kHugeAfterBytes;
+        const size_t block = huge ? kHugeBlockBytes : kBlockBytes;
+        c.next = static_cast<char*>(::operator new(block, std::align_val_t(huge ? kHugeBlockBytes : kLine)));
+#ifdef MADV_HUGEPAGE
+        if (huge) madvise(c.next, block, MADV_HUGEPAGE);
+#endif
+        c.end = c.next + block / bytes * bytes;
+        c.blockBytes += block;
         pools.blocks.push_back(c.next);
     }
     void* piece = c.next;

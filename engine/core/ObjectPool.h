@@ -1,5 +1,6 @@
 // Memory for scene objects and components, by size in steps of a cache line: handed out from large
 // blocks in the order asked for, so what is made together lies together, and reused last freed first.
+// A size class past a few megabytes (a crowd of monsters) takes its blocks as huge pages.
 // Every piece starts on a cache line. Under the address sanitizer every piece is its own allocation,
 // so a use after free is still caught.
 #pragma once
