@@ -226,17 +226,20 @@ bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {
 bool SimBot::Click(Scene& scene, GameObject* object) { return object && SimInput::Click(scene, *object); }
 
 std::vector<SimOffer> SimBot::Offers(bool permanent) const {
+    const std::vector<ContainerBase*>& nodes = UpdateManager::instance->currentShowContainerBaseList;
     std::vector<SimOffer> offers;
-    for (ContainerBase* node : UpdateManager::instance->currentShowContainerBaseList) {
+    offers.reserve(nodes.size());
+    for (ContainerBase* node : nodes) {
         if (node->isRoot || node->updateDetail == "diamondsReset") continue;
         const ContainerBase* root = RootOf(node);
         if (!root->weaponAviliable()) continue;
         if (!permanent && (node->showOnlyInSpace || root->showOnlyInSpace)) continue;
         if (!Unlocked(*node) || SoldOut(*node)) continue;
         if (std::find(unreachable_.begin(), unreachable_.end(), node) != unreachable_.end()) continue;
-        std::string key = node->updateValueName();
+        const std::string& key = node->statKey();
         if (std::find(options_.skip.begin(), options_.skip.end(), key) != options_.skip.end()) continue;
-        offers.push_back({node, std::move(key), node->currentPrice(), node->levelCurrent()});
+        const DataManager::Stat& stat = node->stat();
+        offers.push_back({node, key, stat.price(), stat.level()});
     }
     return offers;
 }

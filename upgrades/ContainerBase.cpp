@@ -64,11 +64,14 @@ std::string ContainerBase::StatKey(std::string_view type, std::string_view detai
 std::string ContainerBase::updateValueName() const { return StatKey(upgradeTypeString, updateDetail); }
 std::string ContainerBase::weaponRootUpdateValueName() const { return "weapon" + Capitalised(updateDetail); }
 const ContainerBase::Stats& ContainerBase::StatsOfKey() const {
-    if (!stats_.found || stats_.type != upgradeTypeString || stats_.detail != updateDetail)
-        stats_ = {upgradeTypeString, updateDetail, true, DataManager::Stat(updateValueName()),
-                  DataManager::Stat(weaponRootUpdateValueName())};
+    if (!stats_.found || stats_.type != upgradeTypeString || stats_.detail != updateDetail) {
+        std::string key = updateValueName();
+        const DataManager::Stat stat(key);
+        stats_ = {upgradeTypeString, updateDetail, true, std::move(key), stat, DataManager::Stat(weaponRootUpdateValueName())};
+    }
     return stats_;
 }
+const std::string& ContainerBase::statKey() const { return StatsOfKey().key; }
 const DataManager::Stat& ContainerBase::stat() const { return StatsOfKey().stat; }
 const DataManager::Stat& ContainerBase::weaponRootStat() const { return StatsOfKey().weaponRoot; }
 

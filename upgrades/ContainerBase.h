@@ -76,9 +76,11 @@ public:
 
     std::string updateValueName() const;
     std::string weaponRootUpdateValueName() const;
-    // The registry's stats for those two keys, looked up again only when the node's key changes.
+    // The registry's stats for those two keys, and the first key kept, looked up again only when the
+    // node's type or detail changes.
     const DataManager::Stat& stat() const;
     const DataManager::Stat& weaponRootStat() const;
+    const std::string& statKey() const;
     int32_t levelCurrent() const;
     float currentValue() const;
     float nextValue() const;
@@ -110,8 +112,9 @@ public:
 
 private:
     struct Stats {
-        std::string type, detail;  // the key they were looked up for
+        std::string type, detail;  // what they were looked up for
         bool found = false;
+        std::string key;  // updateValueName
         DataManager::Stat stat, weaponRoot;
     };
     const Stats& StatsOfKey() const;
