@@ -1,5 +1,6 @@
-// What a frame costs on the idle screen after a lost round (the round's report over the ruin, the
-// tree hidden): nothing moves and the pointer does nothing. The interface's part is the pointer's
+// What a frame costs on the screen the game rests on with nobody at the controls (the headless
+// hour's screen: after a launch at x4, ten minutes on, the round over or a choice waiting, the tree
+// hidden): nothing moves and the pointer does nothing. The interface's part is the pointer's
 // routing, the frame updates of the controls and tree lines, and the layout; the whole frame adds
 // the game's own steps. It plays a round first, so it runs in a process of its own (tools/bench).
 #include <benchmark/benchmark.h>
@@ -16,21 +17,15 @@
 namespace df::bench {
 namespace {
 
-constexpr float kRoundSeconds = 1800;   // the first round at x4 ends long before
-constexpr float kSettleSeconds = 30;    // the panels' animations are over by then
+constexpr float kRestSeconds = 600;  // of real time: the first round at x4 has long come to rest
 
 struct IdleScreen {
     HeadlessGame game{OpeningScript(4)};
     bool ready = false;
     IdleScreen() {
         if (!game.ready()) return;
-        const auto over = [] {
-            return GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver;
-        };
-        game.PlayUntil(over, kRoundSeconds);
-        const float settled = TicksToSeconds(Time::frameTicks) + kSettleSeconds;
-        game.PlayUntil([] { return false; }, settled);
-        ready = over();
+        game.PlayUntil([] { return false; }, kRestSeconds);
+        ready = GameManager::instance != nullptr;
     }
     Scene& scene() { return *SceneManager::activeScene(); }
 };
@@ -51,7 +46,7 @@ std::vector<T*> Active(Scene& scene) {
 void BM_IdleInterfaceFrame(benchmark::State& state) {
     IdleScreen& idle = Idle();
     if (!idle.ready) {
-        state.SkipWithError("the round did not end");
+        state.SkipWithError("the main scene cannot be built");
         return;
     }
     Scene& scene = idle.scene();
@@ -72,7 +67,7 @@ BENCHMARK(BM_IdleInterfaceFrame)->Unit(benchmark::kMicrosecond);
 void BM_IdleFrame(benchmark::State& state) {
     IdleScreen& idle = Idle();
     if (!idle.ready) {
-        state.SkipWithError("the round did not end");
+        state.SkipWithError("the main scene cannot be built");
         return;
     }
     for (auto _ : state) SceneManager::Tick(kFrameStep);
