@@ -15,7 +15,13 @@
 namespace df {
 namespace {
 
+bool TreeHidden() {
+    const UpdateManager* tree = UpdateManager::instance;
+    return tree && tree->transform().lossyScale().x == 0;
+}
+
 ContainerBase* NodeUnderPointer(Scene& scene) {
+    if (TreeHidden()) return nullptr;  // every node is shrunk away with it: none takes the pointer
     if (EventSystem::IsPointerOverUI()) return nullptr;  // a panel over the tree hides what is behind it
     const Vec3 pointer = Input::mousePosition();
     Collider2D* area = ClickAreas::Under(scene, {pointer.x, pointer.y});
@@ -25,7 +31,7 @@ ContainerBase* NodeUnderPointer(Scene& scene) {
 
 }  // namespace
 
-void NodeTip::Update() {
+void NodeTip::FrameUpdate() {
     GameObject* object = tip;
     if (!object || !label) return;
     ContainerBase* node = NodeUnderPointer(scene());

@@ -16,7 +16,9 @@ public:
     Ref<GameObject> tip;  // a child of this object, which covers the screen; kept inactive until shown
     Text* label = nullptr;
 
-    void Update() override;
+    // Once a display frame, as it is only seen; while the tree is hidden at scale 0 no node can be
+    // under the pointer, so nothing is searched.
+    void FrameUpdate() override;
 
 private:
     void Place(RectTransform& tipRect);

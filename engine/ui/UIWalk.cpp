@@ -24,7 +24,8 @@ struct Walker {
     const UIVisitor& leave;
 
     void Visit(GameObject& object, const Mat4& parentMatrix, Inherited state) const {
-        if (!object.activeInHierarchy()) return;
+        // A panel hidden at scale 0 folds everything under it to a point: nothing there is drawn or hit.
+        if (!object.activeInHierarchy() || object.transform().localScale() == Vec3::zero()) return;
         RectTransform* rect = object.GetComponent<RectTransform>();
         if (rect && !rect->laidOut()) return;
         Mat4 plain;

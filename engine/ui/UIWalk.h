@@ -24,7 +24,8 @@ struct UIElement {
 enum class UIMatrix { layout, display };  // hit tests use the layout; drawing adds the display scale
 
 using UIVisitor = std::function<void(const UIElement&)>;
-// Skips inactive objects and elements not laid out yet. leave runs once an element's children are done.
+// Skips inactive objects, elements not laid out yet and branches at scale 0. leave runs once an
+// element's children are done.
 void WalkCanvas(Canvas& canvas, UIMatrix which, const UIVisitor& enter, const UIVisitor& leave = {});
 
 // The screen box around an element's rectangle under a matrix.
