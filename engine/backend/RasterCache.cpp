@@ -75,10 +75,14 @@ SDL_Surface* Load(const std::string& svg, int width, int height) {
     std::ifstream in(FileFor(folder, svg, width, height), std::ios::binary);
     Header header{};
     if (!in.read(reinterpret_cast<char*>(&header), sizeof header) || !std::equal(kMagic, kMagic + 8, header.magic) ||
-        header.width == 0 || header.height == 0 || header.width > 16384 || header.height > 16384)
+        header.width != uint32_t(width) || header.height != uint32_t(height))
         return nullptr;
     SDL_Surface* raster = SDL_CreateRGBSurfaceWithFormat(0, int(header.width), int(header.height), 32, header.format);
     if (!raster) return nullptr;
+    if (raster->format->BytesPerPixel != 4) {  // a damaged file naming another pixel format
+        SDL_FreeSurface(raster);
+        return nullptr;
+    }
     const size_t row = size_t(header.width) * 4;
     bool read = true;
     for (int y = 0; y < raster->h && read; ++y)

@@ -60,6 +60,18 @@ TEST_F(RasterCacheTest, SmallRastersAreNotKeptAndDamagedFilesAreNoRaster) {
     EXPECT_EQ(RasterCache::Load("big", 512, 512), nullptr) << "a file cut short";
     for (const auto& file : fs::directory_iterator(folder / "deepfield/art")) std::ofstream(file.path()) << "garbage";
     EXPECT_EQ(RasterCache::Load("big", 512, 512), nullptr) << "a file of something else";
+    // Whole files whose header lies: another pixel size would overrun the rows, another size is other art.
+    struct Lie { Uint32 format; Uint32 width; const char* what; };
+    for (const Lie& lie : {Lie{SDL_PIXELFORMAT_RGB565, 512, "a 16-bit format"}, Lie{SDL_PIXELFORMAT_ARGB8888, 256, "another width"}}) {
+        RasterCache::Store("big", 512, 512, big);
+        for (const auto& file : fs::directory_iterator(folder / "deepfield/art")) {
+            std::fstream edit(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+            edit.seekp(8);
+            edit.write(reinterpret_cast<const char*>(&lie.format), 4);
+            edit.write(reinterpret_cast<const char*>(&lie.width), 4);
+        }
+        EXPECT_EQ(RasterCache::Load("big", 512, 512), nullptr) << lie.what;
+    }
     SDL_FreeSurface(small);
     SDL_FreeSurface(big);
 }
