@@ -5,6 +5,7 @@
 // the game's own steps. It plays a round first, so it runs in a process of its own (tools/bench).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "bench/HeadlessGame.h"
@@ -30,9 +31,14 @@ struct IdleScreen {
     Scene& scene() { return *SceneManager::activeScene(); }
 };
 
-// Played once a process: a second first start would find the first one's history. Kept to the end.
+// Played once a process: a second first start would find the first one's history. Ended at exit,
+// before the audio device and the scene manager it was built on go.
 IdleScreen& Idle() {
-    static IdleScreen* idle = new IdleScreen;
+    static IdleScreen* idle = [] {
+        auto* made = new IdleScreen;
+        std::atexit([] { delete idle; });
+        return made;
+    }();
     return *idle;
 }
 
