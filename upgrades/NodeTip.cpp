@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ClickArea.h"
 #include "engine/input/Input.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,7 +34,7 @@ ContainerBase* NodeUnderPointer(Scene& scene) {
 
 void NodeTip::FrameUpdate() {
     GameObject* object = tip;
-    if (!object || !label) return;
+    if (!object || !label || !Graphics::enabled) return;  // a tip is only seen: a run that draws nothing skips it
     ContainerBase* node = NodeUnderPointer(scene());
     if (!node) {
         if (object->activeSelf()) object->SetActive(false);
