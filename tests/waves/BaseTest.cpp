@@ -147,7 +147,9 @@ TEST_F(BaseTest, AFallenBaseSpraysAtMostACapOfDropsCarryingEveryLostDiamond) {
             most = std::max(most, drop->diamonds);
         }
         EXPECT_EQ(total, c.lost);
-        if (!drops.empty()) EXPECT_LE(most - least, 1) << "shared out evenly";
+        if (!drops.empty()) {
+            EXPECT_LE(most - least, 1) << "shared out evenly";
+        }
         EXPECT_EQ(base->lastDeath->diamondDrops, c.lost);
         EXPECT_EQ(wallet->diamondCount, c.carried / 2) << "what is kept does not change";
     }
