@@ -33,9 +33,12 @@ namespace {
 constexpr std::string_view kPointTemplate = "Prefab/UpgradePoint";
 
 // Layout, in the tree's units: at scale 1 the view is 13.3 units high (the mothership framing),
-// and x = 0 is the left edge of the view. The chosen root sits at height 0 with three roots above
-// it clear of the wallet; its branch runs down from the first row, seven rows at most.
+// and x = 0 is the left edge of the view. The root column starts clear of the wallet and ends
+// above the bottom edge, eight roots at full spacing; the branch runs down from the first row,
+// seven rows at most.
 constexpr Vec3 kLayoutOrigin{1.7f, 2.3f, 0};
+constexpr float kRootColumnTop = 4.35f;
+constexpr float kRootColumnBottom = -5.8f;
 constexpr float kContainerSize = 1;
 constexpr float kColumnSpacing = 3.75f;
 constexpr float kRowSpacing = 1.3f;
@@ -217,6 +220,8 @@ void SetUpController(UpdateManager& manager) {
     manager.containerSize = kContainerSize;
     manager.containerHorizontalDistance = kColumnSpacing;
     manager.containerVerticalDistance = kRowSpacing;
+    manager.rootColumnTop = kRootColumnTop;
+    manager.rootColumnBottom = kRootColumnBottom;
     manager.currentChooseRootContainerColor = kChosenRootColor;
     manager.notChoosedRootContainerColor = kOtherRootColor;
     auto* colors = manager.gameObject().AddComponent<ColorManagerObject>();
@@ -278,7 +283,7 @@ UpgradeTree BuildUpgradeTree(UpdateManager& updateManager, Transform& canvas) {
     const std::vector<UpgradeNodeData>& roots = UpgradeTreeData::Load();
     for (size_t i = 0; i < roots.size(); ++i)
         BuildNode(tree, roots[i], panel, nullptr,
-                  {kLayoutOrigin.x, -UpdateManager::kRootSpacing * float(i), 0});
+                  {kLayoutOrigin.x, kRootColumnTop - UpdateManager::kRootSpacing * float(i), 0});
 
     GameObject* tab = scene.CreateGameObject("UpdateRootShowHideButton", &leftEdge->transform());
     tab->transform().SetLocalPosition(kTabPosition);

@@ -187,19 +187,10 @@ bool SimBot::Shop(Scene& scene, bool permanent) {
     }
     ContainerBase* node = choice->node;
     if (ContainerBase* root = RootOf(node); tree->currentRootContainerBase != root)
-        return ClickNode(scene, *RootToward(*root));
+        return ClickNode(scene, *root);
     if (!ClickNode(scene, *node)) return false;
     pending_ = {node, choice->price, node->levelCurrent(), UnlockState(*node), permanent};
     return true;
-}
-
-// The column shows the chosen root's neighbours only: walk towards a far root one root at a time.
-ContainerBase* SimBot::RootToward(ContainerBase& root) const {
-    const auto& column = UpdateManager::instance->avaliableRooContainerBaseList;
-    const auto at = [&](const ContainerBase* node) { return std::find(column.begin(), column.end(), node) - column.begin(); };
-    const auto from = at(UpdateManager::instance->currentRootContainerBase), to = at(&root);
-    if (from >= long(column.size()) || to >= long(column.size()) || std::abs(to - from) <= 1) return &root;
-    return column[size_t(from + (to > from ? 1 : -1))];
 }
 
 bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {

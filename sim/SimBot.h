@@ -40,7 +40,6 @@ private:
     bool ActInSpace(Scene& scene);
     bool ActInRound(Scene& scene);
     bool Shop(Scene& scene, bool permanent);
-    ContainerBase* RootToward(ContainerBase& root) const;
     bool ClickNode(Scene& scene, ContainerBase& node);
     bool Click(Scene& scene, GameObject* object);
     std::vector<SimOffer> Offers(bool permanent) const;

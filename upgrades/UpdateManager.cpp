@@ -146,12 +146,13 @@ void UpdateManager::ShowAllAvaliableRootContainerBase() {
         else
             HideAllChildrenContainerBase(root);
     }
-    const auto& offered = avaliableRooContainerBaseList;
-    const auto chosen = std::find(offered.begin(), offered.end(), currentRootContainerBase);
-    const int a = chosen == offered.end() ? -1 : int(chosen - offered.begin());
-    for (int b = 0; b < int(avaliableRooContainerBaseList.size()); ++b) {
-        ContainerBase* root = avaliableRooContainerBaseList[size_t(b)];
-        root->ThisTootContainerGetPos({origin.x, -kRootSpacing * float(b - a), 0});
+    // The column depends only on which roots are offered, never on the chosen one, so a root does
+    // not move under the pointer that chose it.
+    const size_t count = avaliableRooContainerBaseList.size();
+    const float spacing = count > 1 ? std::min(kRootSpacing, (rootColumnTop - rootColumnBottom) / float(count - 1)) : 0;
+    for (size_t b = 0; b < count; ++b) {
+        ContainerBase* root = avaliableRooContainerBaseList[b];
+        root->ThisTootContainerGetPos({origin.x, rootColumnTop - spacing * float(b), 0});
         if (root != currentRootContainerBase) HideAllChildrenContainerBase(root);
     }
 }

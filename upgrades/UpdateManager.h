@@ -1,7 +1,7 @@
 // The upgrade tree controller: shows and hides the panel holding every node, knows whether the
 // tree sells for gold (a round on the planet) or for diamonds (the mothership), lines the branch
-// roots up in a column with the chosen one in the middle, unfolds the chosen branch level by
-// level, and runs the choose-and-buy flow when the player releases a node.
+// roots up in a column that stays put when one is chosen and always fits the view, unfolds the
+// chosen branch level by level, and runs the choose-and-buy flow when the player releases a node.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -20,7 +20,7 @@ public:
     enum class UpdateType : int32_t { temporary = 0, permanent = 1 };
 
     static constexpr float kPanelSeconds = 0.15f;
-    static constexpr float kRootSpacing = 1.45f;
+    static constexpr float kRootSpacing = 1.45f;  // the widest; a long column closes up to fit
     static constexpr int kUnfoldDepth = 4;
     static constexpr float kUnfoldStepSeconds = 0.05f;
     static constexpr float kWobbleDegrees = 7;
@@ -43,6 +43,10 @@ public:
     float containerVerticalDistance = 1;
     Color currentChooseRootContainerColor = Color::white();
     Color notChoosedRootContainerColor = Color::white();
+    // The root column's first and last heights, in the tree's units: every offered root stands
+    // between them, so none is ever out of the view's reach.
+    float rootColumnTop = 0;
+    float rootColumnBottom = -10;
 
     // The registry holds the saved levels before any node asks for them.
     void Awake() override;

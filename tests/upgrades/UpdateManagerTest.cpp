@@ -75,7 +75,7 @@ TEST_F(UpgradeTreeTest, ThePanelOpensAndClosesOnRealTimeWithItsClips) {
     EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
 }
 
-TEST_F(UpgradeTreeTest, TheRootsStandInAColumnAroundTheChosenOne) {
+TEST_F(UpgradeTreeTest, TheRootsStandInAColumnFromItsTopWithTheChosenOneMarked) {
     DataManager::weaponMissileUnlocked = DataManager::weaponLaserUnlocked = DataManager::weaponLightningUnlocked = true;
     const Branches roots = FourRoots();
     ContainerBase* lightning = nullptr;
@@ -83,12 +83,14 @@ TEST_F(UpgradeTreeTest, TheRootsStandInAColumnAroundTheChosenOne) {
         Scene::BuildScope build(*scene);
         lightning = Node("lightning", "lightning");
     }
+    tree->rootColumnTop = 2;
+    tree->rootColumnBottom = -5;
     Frames(1);
     Open();
     const std::vector<ContainerBase*> column{roots.base, roots.missile, roots.laser, roots.gun, lightning};
     ASSERT_EQ(tree->avaliableRooContainerBaseList, column);
     for (int b = 0; b < int(column.size()); ++b)
-        ExpectNear(column[size_t(b)]->transform().localPosition(), {kSpaceOrigin.x, -1.45f * float(b - 3), 0},
+        ExpectNear(column[size_t(b)]->transform().localPosition(), {kSpaceOrigin.x, 2 - 1.45f * float(b), 0},
                    column[size_t(b)]->updateDetail.c_str());
     EXPECT_EQ(Tint(*roots.gun), kChosen);
     EXPECT_FLOAT_EQ(roots.gun->transform().localScale().x, kSize);
@@ -96,7 +98,40 @@ TEST_F(UpgradeTreeTest, TheRootsStandInAColumnAroundTheChosenOne) {
     EXPECT_FLOAT_EQ(roots.base->transform().localScale().x, kSize * 0.85f);
 }
 
-TEST_F(UpgradeTreeTest, ChoosingARootMovesItToTheMiddleAndFoldsThePreviousBranch) {
+// With every weapon unlocked the column is long: it closes up to stay between its two ends, so
+// the last root is as reachable as the first, whichever root is chosen.
+TEST_F(UpgradeTreeTest, ALongColumnClosesUpBetweenItsEndsAndStaysPutWhenARootIsChosen) {
+    DataManager::weaponMissileUnlocked = DataManager::weaponLaserUnlocked = true;
+    const Branches roots = FourRoots();
+    std::vector<ContainerBase*> column{roots.base, roots.missile, roots.laser, roots.gun};
+    {
+        Scene::BuildScope build(*scene);
+        for (const char* name : {"a", "b", "c", "d", "e"}) column.push_back(Node("base", name));
+    }
+    tree->rootColumnTop = 4;
+    tree->rootColumnBottom = -4;
+    Frames(1);
+    Open();
+    ASSERT_EQ(tree->avaliableRooContainerBaseList, column);
+    const auto heights = [&] {
+        std::vector<float> y;
+        for (const ContainerBase* root : column) y.push_back(root->transform().localPosition().y);
+        return y;
+    };
+    const std::vector<float> before = heights();
+    EXPECT_NEAR(before.front(), 4, 1e-4f);
+    EXPECT_NEAR(before.back(), -4, 1e-4f) << "the last root stands at the column's end, not past it";
+    for (size_t i = 1; i < before.size(); ++i) EXPECT_NEAR(before[i - 1] - before[i], 1.0f, 1e-4f);
+
+    for (ContainerBase* chosen : {column.back(), column.front(), column[4]}) {
+        chosen->OnMouseUp();
+        Settle();
+        EXPECT_EQ(tree->currentRootContainerBase, chosen);
+        EXPECT_EQ(heights(), before) << "no root moves when " << chosen->updateDetail << " is chosen";
+    }
+}
+
+TEST_F(UpgradeTreeTest, ChoosingARootKeepsTheColumnInPlaceAndFoldsThePreviousBranch) {
     const Branches roots = FourRoots();
     ContainerBase *speed, *life;
     {
@@ -110,13 +145,15 @@ TEST_F(UpgradeTreeTest, ChoosingARootMovesItToTheMiddleAndFoldsThePreviousBranch
     EXPECT_FALSE(life->showing);
     EXPECT_EQ(life->transform().localScale(), Vec3::zero()) << "folded into its root";
 
+    const Vec3 basePlace = roots.base->transform().localPosition();
+    const Vec3 gunPlace = roots.gun->transform().localPosition();
     audio->played.clear();
     roots.base->OnMouseUp();
     Settle();
     EXPECT_EQ(tree->currentRootContainerBase, roots.base);
     EXPECT_EQ(Clips(), std::vector<std::string>{"rootContainer"});
-    ExpectNear(roots.base->transform().localPosition(), {kSpaceOrigin.x, 0, 0}, "the chosen root");
-    ExpectNear(roots.gun->transform().localPosition(), {kSpaceOrigin.x, -1.45f, 0}, "the gun, next offered root");
+    ExpectNear(roots.base->transform().localPosition(), basePlace, "the chosen root stays under the pointer");
+    ExpectNear(roots.gun->transform().localPosition(), gunPlace, "and so does the rest of the column");
     EXPECT_EQ(Tint(*roots.base), kChosen);
     EXPECT_EQ(Tint(*roots.gun), kOther);
     EXPECT_FALSE(speed->showing);
@@ -189,7 +226,7 @@ TEST_F(UnfoldTest, TheTemporaryLayoutUsesItsOwnOrigin) {
     tree->BecomeTemporaryUpgrade();
     Open();
     ExpectNear(high->transform().localPosition(), RowPlace(kOrigin, 0), "temporary origin");
-    ExpectNear(roots.gun->transform().localPosition(), {kOrigin.x, 0, 0}, "the chosen root");
+    ExpectNear(roots.gun->transform().localPosition(), {kOrigin.x, -1.45f, 0}, "the gun, second in the column");
 }
 
 TEST_F(UpgradeTreeTest, SpaceOnlyAndLockedRootsStayOutOfTheColumn) {
