@@ -260,6 +260,7 @@ EndingPanel* BuildEnding(Transform& canvas) {
     RectTransform::Of(*object).FillParent();
     HudImage(*object, "panel", kEndingDim)->raycastTarget = true;
     auto* panel = object->AddComponent<EndingPanel>();
+    object->AddComponent<ModalPanel>();  // the way on is its button; Escape opens nothing over it
     GameObject* card = HudChild("Card", object->transform(), kCentre, {}, kEndingCardSize);
     HudImage(*card, "panel");
     Transform& at = card->transform();

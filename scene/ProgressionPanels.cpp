@@ -207,6 +207,7 @@ const Color kChartTint = Color::Hex(0x8da2d8, 0.12f);
 const Color kReturnedBar = Color::Hex(0x4fe3ff);
 const Color kLostBar = Color::Hex(0xff5a4f);
 const Color kCaptionColor = Color::Hex(0xb3c0dc);
+const Color kDim = Color::Hex(0x02050f, 0.6f);
 
 GameObject* Row(Transform* parent, const std::string& name, bool captions) {
     GameObject* row = CreateUIObject(name, parent);
@@ -232,10 +233,15 @@ RunHistoryPanel* BuildRunHistoryPanel(Transform& canvas) {
         bar->AddComponent<Image>()->raycastTarget = false;
         return bar;
     });
-    GameObject* object = BuildPanel("RunHistoryPanel", canvas, kPanel, Color::white());
-    object->GetComponent<Image>()->raycastTarget = true;
-    Transform& at = object->transform();
+    // Over the whole screen, so nothing behind the plate takes a click; Escape closes it.
+    GameObject* object = CreateUIObject("RunHistoryPanel", &canvas);
+    RectTransform::Of(*object).FillParent();
+    object->AddComponent<Image>()->color = kDim;
     auto* panel = object->AddComponent<RunHistoryPanel>();
+    object->AddComponent<ModalPanel>()->close = [panel] { panel->Hide(); };
+    GameObject* plate = BuildPanel("Plate", object->transform(), kPanel, Color::white());
+    plate->GetComponent<Image>()->raycastTarget = true;
+    Transform& at = plate->transform();
     BuildLabel("title", at, kTitle, "runHistory", 40);
     GameObject* captions = Row(&at, "Captions", true);
     RectTransform::Of(*captions).SetAnchoredPosition(kCaptions.offset);

@@ -6,12 +6,16 @@
 #include "engine/platform/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/ConfirmPanel.h"
+#include "flow/EndingPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/MainCanvas.h"
 #include "flow/OptionPanel.h"
 #include "flow/PauseManager.h"
+#include "progression/RunHistoryPanel.h"
 #include "scene/ConfirmDialogs.h"
 #include "scene/HudObjects.h"
 #include "scene/HudWidgets.h"
@@ -38,6 +42,7 @@ protected:
             speed = BuildSpeedChanger(canvas());
             BuildOptionsPanel(canvas());
             BuildHudObjects(canvas());
+            BuildRunHistoryPanel(canvas());
             pause = Make<PauseManager>("PauseManager");
             pause->banner = BuildPauseBanner(canvas());
         }
@@ -58,6 +63,10 @@ protected:
     }
     bool BannerShown() const { return pause->banner->activeInHierarchy(); }
     bool OptionsOpen() const { return OptionPanel::instance->transform().localScale().x > 0; }
+    std::optional<Vec2> SpeedButtonPoint() const {
+        Button* button = speed->gameObject().GetComponentInChildren<Button>();
+        return button ? EventSystem::ScreenPointOf(button->gameObject()) : std::nullopt;
+    }
 
     GameManager* game = nullptr;
     GameSpeedManager* speed = nullptr;
@@ -177,6 +186,44 @@ TEST_F(PauseTest, EscapeClosesTheTopmostPanelOrOpensTheOptions) {
     EXPECT_EQ(Time::timeScale, 1);
     PressKey(Key::Escape);
     EXPECT_TRUE(OptionsOpen());
+}
+
+// The run history from the options holds the battle as the options did, takes every click over
+// the screen, and Escape closes it alone.
+TEST_F(PauseTest, TheRunHistoryIsAPanelLikeTheOthers) {
+    const auto behind = SpeedButtonPoint();
+    ASSERT_TRUE(behind);
+    ASSERT_NE(EventSystem::Raycast(*scene, *behind), nullptr) << "the speed button takes clicks";
+    speed->SetSpeedState(Speed::Double);
+    PressKey(Key::Escape);
+    ASSERT_TRUE(OptionsOpen());
+    Transform* opener = OptionPanel::instance->transform().Find("runHistoryButton");
+    ASSERT_NE(opener, nullptr);
+    opener->gameObject().GetComponent<Button>()->onClick.Invoke();
+    Frames(1);
+    RunHistoryPanel* history = RunHistoryPanel::instance;
+    ASSERT_TRUE(history->shown());
+    EXPECT_FALSE(OptionsOpen());
+    EXPECT_EQ(Time::timeScale, 0) << "the battle waits while the history is read";
+    EXPECT_EQ(EventSystem::Raycast(*scene, *behind), &history->gameObject()) << "the speed button behind takes no click";
+    PressKey(Key::Escape);
+    EXPECT_FALSE(history->shown());
+    EXPECT_FALSE(OptionsOpen()) << "Escape closed the history and opened nothing";
+    EXPECT_EQ(Time::timeScale, 2);
+}
+
+// The ending has one way on, its button: Escape opens nothing over it.
+TEST_F(PauseTest, TheEndingTakesEveryClickAndEscapeLeavesIt) {
+    const auto behind = SpeedButtonPoint();
+    ASSERT_TRUE(behind);
+    game->thisGameState = State::inSpace;
+    EndingPanel::instance->Show();
+    Seconds(1);
+    ASSERT_TRUE(EndingPanel::instance->shown());
+    EXPECT_EQ(EventSystem::Raycast(*scene, *behind), &EndingPanel::instance->gameObject());
+    PressKey(Key::Escape);
+    EXPECT_FALSE(OptionsOpen());
+    EXPECT_TRUE(EndingPanel::instance->shown());
 }
 
 TEST_F(PauseTest, AQuestionThatMustBeAnsweredIgnoresEscape) {
