@@ -153,7 +153,9 @@ void UpdateManager::ShowAllAvaliableRootContainerBase() {
     for (size_t b = 0; b < count; ++b) {
         ContainerBase* root = avaliableRooContainerBaseList[b];
         root->ThisTootContainerGetPos({origin.x, rootColumnTop - spacing * float(b), 0});
-        if (root != currentRootContainerBase) HideAllChildrenContainerBase(root);
+        if (root == currentRootContainerBase) continue;
+        HideAllChildrenContainerBase(root);
+        root->transform().SetLocalRotation(Quat::identity());  // its wobble ended when it stopped being chosen
     }
 }
 

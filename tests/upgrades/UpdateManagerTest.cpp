@@ -124,10 +124,13 @@ TEST_F(UpgradeTreeTest, ALongColumnClosesUpBetweenItsEndsAndStaysPutWhenARootIsC
     for (size_t i = 1; i < before.size(); ++i) EXPECT_NEAR(before[i - 1] - before[i], 1.0f, 1e-4f);
 
     for (ContainerBase* chosen : {column.back(), column.front(), column[4]}) {
+        ContainerBase* previous = tree->currentRootContainerBase;
+        previous->transform().SetLocalEulerAngles({0, 0, 5});  // caught mid-wobble
         chosen->OnMouseUp();
         Settle();
         EXPECT_EQ(tree->currentRootContainerBase, chosen);
         EXPECT_EQ(heights(), before) << "no root moves when " << chosen->updateDetail << " is chosen";
+        EXPECT_EQ(previous->transform().localRotation(), Quat::identity()) << "the root given up stands straight";
     }
 }
 
