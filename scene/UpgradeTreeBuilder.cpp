@@ -67,6 +67,9 @@ const Color kPointTemporary = Color::Hex(0xffd45a);
 
 // Text, in font pixels at a tenth of characterSize units each.
 constexpr int kNodeFontSize = 24;
+// Inside a node's frame, under its level pips: two lines at the node font, a longer one shrinks.
+constexpr Vec2 kNodeLabelBox{212, 68};
+constexpr float kNodeLabelSmallest = 0.75f;
 constexpr int kRootFontSize = 26;
 constexpr int kPriceFontSize = 22;
 constexpr float kCharacterSize = 0.1f;
@@ -188,6 +191,10 @@ void BuildNode(TreeBuild& tree, const UpgradeNodeData& data, Transform& parent, 
     // Named by its stat key ("gunSpeed"), which a scripted click can name: a path separator could not.
     object->name = node->updateValueName();
     node->textLabel = AddText("Label", object->transform(), isRoot ? kRootFontSize : kNodeFontSize, kTextColor);
+    if (!isRoot) {
+        node->textLabel->fitBox = kNodeLabelBox;
+        node->textLabel->minFitScale = kNodeLabelSmallest;
+    }
     if (isRoot) {
         // The branch's name follows the language; the node itself never writes a root's label.
         node->textLabel->gameObject().AddComponent<TextLoader>()->textKey = data.detail;

@@ -20,6 +20,7 @@
 #include "text/LanguageManager.h"
 #include "upgrades/ColorManager.h"
 #include "upgrades/ColorManagerObject.h"
+#include "upgrades/NodeTipText.h"
 #include "upgrades/PriceLabel.h"
 #include "upgrades/UpdateManager.h"
 #include "upgrades/UpgradeProcess.h"
@@ -84,8 +85,9 @@ int32_t ContainerBase::currentDiamondPrice() const { return currentPrice(); }
 bool ContainerBase::weaponAviliable() const { return !isRoot || weaponRootStat().unlocked(); }
 
 std::string ContainerBase::NameWithValues(std::string_view arrow) const {
-    return LanguageManager::GetText(updateDetail) + "\n" + FormatNodeValue(currentValue()) + std::string(arrow) +
-           FormatNodeValue(nextValue());
+    const std::string& key = statKey();
+    return LanguageManager::GetText(updateDetail) + "\n" + NodeTipText::ShortWithUnit(key, currentValue()) +
+           std::string(arrow) + NodeTipText::ShortWithUnit(key, nextValue());
 }
 std::string ContainerBase::stringWithGold() const { return NameWithValues(" ---> "); }
 std::string ContainerBase::stringWithDiamond() const { return NameWithValues("--->"); }

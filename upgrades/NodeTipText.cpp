@@ -45,6 +45,20 @@ bool HasValues(const ContainerBase& node) {
            key != "baseSetSail";
 }
 
+std::string InUnit(std::string_view statKey, float value, std::string_view perSecondKey) {
+    const auto with = [&](std::string_view key, float shown) {
+        return Fill(LanguageManager::GetText(key), "", FormatNodeValue(shown));
+    };
+    switch (UnitOf(statKey)) {
+        case Unit::none: return FormatNodeValue(value);
+        case Unit::times: return with("unitTimes", value);
+        case Unit::percent: return with("unitPercent", value * 100);
+        case Unit::seconds: return with("unitSeconds", value);
+        case Unit::perSecond: return with(perSecondKey, value);
+    }
+    return FormatNodeValue(value);
+}
+
 }  // namespace
 
 namespace NodeTipText {
@@ -53,15 +67,10 @@ std::string DescriptionKey(const ContainerBase& node) {
     return node.upgradeTypeString == "weapon" ? std::string("weaponUnlockTip") : node.updateValueName() + "Tip";
 }
 
-std::string WithUnit(std::string_view statKey, float value) {
-    switch (UnitOf(statKey)) {
-        case Unit::none: return FormatNodeValue(value);
-        case Unit::times: return Fill(LanguageManager::GetText("unitTimes"), "", FormatNodeValue(value));
-        case Unit::percent: return Fill(LanguageManager::GetText("unitPercent"), "", FormatNodeValue(value * 100));
-        case Unit::seconds: return Fill(LanguageManager::GetText("unitSeconds"), "", FormatNodeValue(value));
-        case Unit::perSecond: return Fill(LanguageManager::GetText("unitPerSecond"), "", FormatNodeValue(value));
-    }
-    return FormatNodeValue(value);
+std::string WithUnit(std::string_view statKey, float value) { return InUnit(statKey, value, "unitPerSecond"); }
+
+std::string ShortWithUnit(std::string_view statKey, float value) {
+    return InUnit(statKey, value, "unitPerSecondShort");
 }
 
 std::string For(const ContainerBase& node, bool diamondPrices) {

@@ -13,6 +13,37 @@ Vec2 AnchorFraction(TextAnchor anchor) {
 }
 }  // namespace
 
+float TextMesh::FontSize() const { return float(fontSize > 0 ? fontSize : kDefaultFontSize); }
+
+int TextMesh::Layout(float shownPixels, float& fitScale) {
+    int rasterSize = GlyphRasterSize(shownPixels);
+    LayoutText(text, rasterSize, bold, alignment, lineSpacing, layout_);
+    fitScale = 1;
+    if (fitBox.x <= 0 || fitBox.y <= 0 || layout_.width <= 0) return rasterSize;
+    // The share of the size the block is drawn at, so that it fits.
+    const auto shrink = [&](float drawnShare) {
+        const float toFontPixels = FontSize() * drawnShare / float(rasterSize);
+        const float fit = std::min({1.0f, fitBox.x / (layout_.width * toFontPixels),
+                                    fitBox.y / (layout_.height * toFontPixels)});
+        return std::max(drawnShare * fit, minFitScale);
+    };
+    fitScale = shrink(1);
+    if (fitScale >= 1) return rasterSize;
+    // Glyphs of a smaller raster size are not exactly smaller in proportion: measure again.
+    rasterSize = GlyphRasterSize(shownPixels * fitScale);
+    LayoutText(text, rasterSize, bold, alignment, lineSpacing, layout_);
+    fitScale = std::min(fitScale, shrink(fitScale));
+    return rasterSize;
+}
+
+Vec2 TextMesh::ShownSize() {
+    if (text.empty()) return {};
+    float fitScale = 1;
+    const int rasterSize = Layout(FontSize(), fitScale);
+    const float toFontPixels = FontSize() * fitScale / float(rasterSize);
+    return {layout_.width * toFontPixels, layout_.height * toFontPixels};
+}
+
 void TextMesh::Render(const RenderView& view, RenderQueue& queue) {
     if (text.empty() || color.a <= 0) return;
     const Mat4& m = transform().localToWorldMatrix();
@@ -22,12 +53,12 @@ void TextMesh::Render(const RenderView& view, RenderQueue& queue) {
 
     // Glyphs are rasterised near the size they are shown at, then scaled to fit exactly.
     const float unitsPerFontPixel = characterSize * 0.1f;
-    const float size = float(fontSize > 0 ? fontSize : kDefaultFontSize);
+    const float size = FontSize();
     const float shownPixels = size * unitsPerFontPixel * axisY.magnitude();
     if (shownPixels < 1) return;
-    const int rasterSize = GlyphRasterSize(shownPixels);
-    LayoutText(text, rasterSize, bold, alignment, lineSpacing, layout_);
-    const float unitsPerRasterPixel = unitsPerFontPixel * size / float(rasterSize);
+    float fitScale = 1;
+    const int rasterSize = Layout(shownPixels, fitScale);
+    const float unitsPerRasterPixel = unitsPerFontPixel * size * fitScale / float(rasterSize);
 
     const Vec2 anchorAt = AnchorFraction(anchor);
     const float left = -anchorAt.x * layout_.width, top = anchorAt.y * layout_.height;

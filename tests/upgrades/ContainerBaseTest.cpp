@@ -182,7 +182,7 @@ TEST_F(NodeStateTest, TheLabelJoinsTheValuesWithASpacedArrowForGoldAndABareOneFo
     Frames(1);
     DataManager::gunSpeedLevel = 2;
     Open();
-    EXPECT_EQ(Label(*speed), English("speed") + "\n1.6--->1.9");
+    EXPECT_EQ(Label(*speed), English("speed") + "\n×1.6--->×1.9");
     EXPECT_TRUE(speed->priceLabel->diamondIcon->gameObject().activeSelf());
     EXPECT_FALSE(speed->priceLabel->goldIcon->gameObject().activeSelf());
     EXPECT_EQ(ShownPrice(*speed), std::to_string(DataManager::gunSpeedPrice()));
@@ -190,7 +190,7 @@ TEST_F(NodeStateTest, TheLabelJoinsTheValuesWithASpacedArrowForGoldAndABareOneFo
     tree->BecomeTemporaryUpgrade();
     tree->ShowAllShowingContainerBase();
     Settle();
-    EXPECT_EQ(Label(*speed), English("speed") + "\n1.6 ---> 1.9");
+    EXPECT_EQ(Label(*speed), English("speed") + "\n×1.6 ---> ×1.9");
     EXPECT_TRUE(speed->priceLabel->goldIcon->gameObject().activeSelf());
     EXPECT_FALSE(speed->priceLabel->diamondIcon->gameObject().activeSelf());
 }
@@ -199,8 +199,47 @@ TEST_F(NodeStateTest, TheLabelFollowsTheLanguage) {
     Frames(1);
     LanguageManager::currentLanguage = "chineseTraditional";
     Open();
-    EXPECT_EQ(Label(*speed), LanguageManager::GetText("speed", "chineseTraditional") + "\n1--->1.3");
+    EXPECT_EQ(Label(*speed), LanguageManager::GetText("speed", "chineseTraditional") + "\n×1--->×1.3");
     EXPECT_EQ(Label(*split), LanguageManager::GetText("locked", "chineseTraditional"));
+}
+
+// Each side of the arrow carries the stat's unit, in its short form.
+TEST_F(UpgradeTreeTest, ANodesLabelShowsItsValuesWithTheirUnit) {
+    struct Case {
+        const char* type;
+        const char* detail;
+        std::string_view unit;  // empty: a plain number
+    };
+    const Case cases[] = {{"base", "diamondKeepPercent", " %"}, {"base", "intervalBetweenWaves", " s"},
+                          {"base", "lifeRestore", "/s"},         {"gun", "speed", "×"},
+                          {"gun", "damage", ""}};
+    const Branches roots = FourRoots();
+    std::vector<ContainerBase*> nodes;
+    {
+        Scene::BuildScope build(*scene);
+        for (const Case& c : cases) nodes.push_back(Node(c.type, c.detail, c.type == std::string("gun") ? roots.gun : roots.base));
+    }
+    Frames(1);
+    for (ContainerBase* root : {roots.gun, roots.base}) {
+        tree->currentRootContainerBase = root;
+        Open();
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            if (nodes[i]->rootContainerBase != root) continue;
+            const std::string label = Label(*nodes[i]);
+            const std::string values = label.substr(label.find('\n') + 1);
+            SCOPED_TRACE(label);
+            const size_t arrow = values.find("--->");
+            ASSERT_NE(arrow, std::string::npos);
+            for (const std::string side : {values.substr(0, arrow), values.substr(arrow + 4)}) {
+                if (c.unit.empty()) {
+                    EXPECT_EQ(side.find_first_not_of("0123456789."), std::string::npos) << side;
+                } else {
+                    EXPECT_TRUE(side.starts_with(c.unit) || side.ends_with(c.unit)) << side;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(UpgradeTreeTest, AWeaponNodeShowsItsNameAndOncePaidForItsUnlockedLine) {

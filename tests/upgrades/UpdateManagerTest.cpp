@@ -273,7 +273,7 @@ TEST_F(UpgradeTreeTest, BuyingWithEnoughGoldRaisesTheLiveLevelOnly) {
     EXPECT_EQ(wallet->coinCount, 2);
     EXPECT_EQ(DataManager::gunSpeedLevel, 1);
     EXPECT_EQ(Clips(), std::vector<std::string>{"upgradeCompleted"});
-    EXPECT_EQ(Label(*speed), English("speed") + "\n1.3 ---> 1.6");
+    EXPECT_EQ(Label(*speed), English("speed") + "\n×1.3 ---> ×1.6");
     EXPECT_EQ(ShownPrice(*speed), std::to_string(DataManager::gunSpeedPrice()));
     EXPECT_EQ(speed->upgradeProcess->levelPoints[0]->color, speed->upgradeProcess->pointUpgradeTemporaryColor);
     EXPECT_FALSE(SaveSystem::LoadGameData().has_value()) << "gold upgrades are never saved";
@@ -386,14 +386,14 @@ TEST_F(UpgradeTreeTest, ALostRoundDropsItsGoldUpgradesAndTheShipBackBringsDiamon
     tree->GetBaseData();
     Settle();
     EXPECT_EQ(DataManager::gunSpeedLevel, 0);
-    EXPECT_EQ(Label(*speed), English("speed") + "\n1 ---> 1.3");
+    EXPECT_EQ(Label(*speed), English("speed") + "\n×1 ---> ×1.3");
 
     wallet->motherShipDiamondCount = 0;
     tree->ShowAllUpdateContainerBasesWithDiamondPrice();
     tree->ShowPanel();
     Settle();
     EXPECT_EQ(tree->thisUpdateType, UpdateManager::UpdateType::permanent);
-    EXPECT_EQ(Label(*speed), English("speed") + "\n1--->1.3");
+    EXPECT_EQ(Label(*speed), English("speed") + "\n×1--->×1.3");
     EXPECT_EQ(Tint(*speed), kDefault) << "100 gold buy nothing on the mothership";
 }
 
