@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/SceneManager.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/MainCanvas.h"
@@ -102,6 +103,34 @@ TEST_F(MainSceneTextFitTest, EveryUpgradeNodesTipFitsInEveryLanguage) {
                 node->unlocked = !locked;
                 label.text = NodeTipText::For(*node, true);
                 ExpectFits(label, node->updateValueName() + (locked ? " locked" : ""));
+            }
+        }
+    }
+}
+
+// A node's own label, written at run time: its name and values with their unit in both arrow
+// forms, "locked", and a weapon's name with its "unlocked" line.
+TEST_F(MainSceneTextFitTest, EveryUpgradeNodesLabelFitsInsideTheNodeInEveryLanguage) {
+    const auto nodes = Active().FindObjectsOfType<ContainerBase>(true);
+    ASSERT_GT(nodes.size(), 10u);
+    for (std::string_view language : LanguageManager::languageNames) {
+        LanguageManager::currentLanguage = language;
+        for (ContainerBase* node : nodes) {
+            if (node->isRoot || !node->textLabel) continue;
+            TextMesh& label = *node->textLabel;
+            ASSERT_GT(label.fitBox.x, 0) << node->updateValueName();
+            const std::string name = LanguageManager::GetText(node->updateDetail);
+            const std::vector<std::string> texts =
+                    node->upgradeTypeString == "weapon"
+                            ? std::vector<std::string>{name, name + "\n" + LanguageManager::GetText("unlocked")}
+                            : std::vector<std::string>{node->stringWithGold(), node->stringWithDiamond(),
+                                                       LanguageManager::GetText("locked")};
+            for (const std::string& text : texts) {
+                label.text = text;
+                const Vec2 shown = label.ShownSize();
+                const std::string what = node->updateValueName() + " / " + std::string(language) + ": \"" + text + "\"";
+                EXPECT_LE(shown.x, label.fitBox.x + 0.01f) << what;
+                EXPECT_LE(shown.y, label.fitBox.y + 0.01f) << what;
             }
         }
     }

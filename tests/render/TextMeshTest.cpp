@@ -82,6 +82,34 @@ TEST_F(TextMeshTest, CharacterSizeAndScaleGrowTheTextInTheWorld) {
     EXPECT_NEAR(Bounds().width, width, width * 0.05f);
 }
 
+// A block larger than its box is drawn smaller, in proportion, down to the floor; a smaller one
+// keeps its size.
+TEST_F(TextMeshTest, TextLargerThanItsBoxShrinksToFitDownToTheFloor) {
+    TextMesh* text = AddText("Speed 12");
+    const Vec2 natural = text->ShownSize();
+    const float drawn = Bounds().width;
+    ASSERT_GT(natural.x, 0);
+    struct Case {
+        Vec2 box;
+        float floor, share;  // of the natural width
+    };
+    const Case cases[] = {{natural * 2, 0.5f, 1},                        // room to spare
+                          {{natural.x * 0.8f, natural.y * 2}, 0.5f, 0.8f},  // too wide
+                          {{natural.x * 2, natural.y * 0.7f}, 0.5f, 0.7f},  // too tall
+                          {natural * 0.3f, 0.5f, 0.5f}};                    // past the floor
+    for (const Case& c : cases) {
+        text->fitBox = c.box;
+        text->minFitScale = c.floor;
+        const Vec2 shown = text->ShownSize();
+        EXPECT_NEAR(shown.x, natural.x * c.share, natural.x * 0.03f) << c.box.x << " x " << c.box.y;
+        EXPECT_NEAR(Bounds().width, drawn * c.share, drawn * 0.05f) << "drawn as measured";
+        if (c.share > c.floor) {
+            EXPECT_LE(shown.x, c.box.x + 0.01f);
+            EXPECT_LE(shown.y, c.box.y + 0.01f);
+        }
+    }
+}
+
 TEST_F(TextMeshTest, EmptyOrInvisibleTextDrawsNothing) {
     AddText("");
     AddText("hidden")->color.a = 0;
