@@ -16,6 +16,7 @@
 #include "flow/PauseManager.h"
 #include "text/DialoguePanel.h"
 #include "text/TutorialManagerPanel.h"
+#include "upgrades/NodeTip.h"
 #include "upgrades/UpdateManager.h"
 #include "upgrades/UpgradePanel.h"
 
@@ -60,6 +61,9 @@ nlohmann::json Collect() {
     game["paused"] = PauseManager::Paused();
     game["pauseBannerShown"] = PauseManager::instance && PauseManager::instance->banner &&
                                PauseManager::instance->banner->activeInHierarchy();
+    game["nodeTip"] = nullptr;
+    if (const NodeTip* tip = NodeTip::instance)
+        if (const std::string* text = tip->ShownText()) game["nodeTip"] = *text;
     game["confirmation"] = nullptr;
     if (const ConfirmPanel* question = ConfirmPanel::Open())
         game["confirmation"] = {{"title", question->titleText ? question->titleText->text : ""},

@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/input/Input.h"
+#include "engine/time/Time.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
@@ -133,10 +135,24 @@ void ContainerBase::AddChildrenContainerBase(ContainerBase* node) {
 
 // --- input ---------------------------------------------------------------------------------------
 
-void ContainerBase::OnMouseDown() { transform().SetLocalEulerAngles({0, 0, kPressTiltDegrees}); }
+void ContainerBase::OnMouseDown() {
+    transform().SetLocalEulerAngles({0, 0, kPressTiltDegrees});
+    pressedAt_ = Time::unscaledTime();
+    const Vec3 pointer = Input::mousePosition();
+    pressedPoint_ = {pointer.x, pointer.y};
+}
+
+bool ContainerBase::LongPressed() const {
+    if (!pressed() || Time::unscaledTime() - pressedAt_ < kLongPressSeconds) return false;
+    const Vec3 pointer = Input::mousePosition();
+    return (Vec2{pointer.x, pointer.y} - pressedPoint_).magnitude() <= kLongPressSlopPixels;
+}
 
 void ContainerBase::OnMouseUp() {
+    const bool askedForTip = !isRoot && LongPressed();  // a root has no tip
+    pressedAt_ = -1;
     transform().SetLocalEulerAngles({0, 0, 0});
+    if (askedForTip) return;  // the tip was the gesture: nothing is bought
     // About the view axis only, so the flat node never shows its edge.
     Tween::ShakeRotation(transform(), 0.1f, {0, 0, 30}, 20, 20, true).Unscaled();
     if (levelCurrent() < levelMax && unlocked)

@@ -38,6 +38,10 @@ public:
     static constexpr std::string_view kSoldOutSprite = "Sprite/upgrades/updateContainerSoldOut";
     static constexpr Vec3 kPriceLabelPosition{1, -0.5f, 0};
     static constexpr Vec3 kUpgradeProcessPosition{0, 0.45f, 0};
+    // A finger held this long on a node, moving less than the slop (screen pixels), asks for its tip
+    // instead of buying it.
+    static constexpr float kLongPressSeconds = 0.5f;
+    static constexpr float kLongPressSlopPixels = 16;
     static constexpr float kRootPointRadius = 0.6f;
     static constexpr float kShowStartScale = 0.75f;
     static constexpr float kShowSeconds = 0.15f;
@@ -94,6 +98,9 @@ public:
     void Start() override;
     void OnMouseDown() override;
     void OnMouseUp() override;
+    // Pressed now, and held long and still enough to be a long press.
+    bool LongPressed() const;
+    bool pressed() const { return pressedAt_ >= 0; }
 
     void GetRootContainerBase();
     void AddChildrenContainerBase(ContainerBase* node);
@@ -122,6 +129,8 @@ private:
     void SetLabel(std::string text);
     std::string NameWithValues(std::string_view arrow) const;
     mutable Stats stats_;
+    float pressedAt_ = -1;  // real seconds; none when not pressed
+    Vec2 pressedPoint_;
 };
 
 }  // namespace df

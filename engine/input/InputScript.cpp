@@ -45,6 +45,8 @@ std::optional<ScriptEvent> ParseLine(const std::string& line, int number) {
     else if (verb == "point") e.kind = ScriptEvent::Kind::point;
     else if (verb == "move") e.kind = ScriptEvent::Kind::move;
     else if (verb == "rightclick") e.kind = ScriptEvent::Kind::rightClick;
+    else if (verb == "press") e.kind = ScriptEvent::Kind::press;
+    else if (verb == "release") e.kind = ScriptEvent::Kind::release;
     else if (verb == "type") e.kind = ScriptEvent::Kind::type;
     else return std::nullopt;
     switch (e.kind) {
@@ -56,6 +58,8 @@ std::optional<ScriptEvent> ParseLine(const std::string& line, int number) {
         case ScriptEvent::Kind::point:
         case ScriptEvent::Kind::move:
         case ScriptEvent::Kind::rightClick:
+        case ScriptEvent::Kind::press:
+        case ScriptEvent::Kind::release:
             if (!readPoint()) return std::nullopt;
             break;
         case ScriptEvent::Kind::click:
@@ -103,6 +107,11 @@ void InputScript::Feed(float now, Scene& scene) {
             case ScriptEvent::Kind::point: Press(FromReference(e.point), 0); break;
             case ScriptEvent::Kind::rightClick: Press(FromReference(e.point), 1); break;
             case ScriptEvent::Kind::move: Input::FeedPointer(FromReference(e.point)); break;
+            case ScriptEvent::Kind::press:
+            case ScriptEvent::Kind::release:
+                Input::FeedPointer(FromReference(e.point));
+                Input::FeedMouseButton(0, e.kind == ScriptEvent::Kind::press);
+                break;
             case ScriptEvent::Kind::type: Input::FeedText(e.text); break;
             case ScriptEvent::Kind::click: {
                 GameObject* target = scene.Find(e.text);

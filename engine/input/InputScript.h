@@ -8,6 +8,8 @@
 //   3.0  point 960 540       press and release at a point of the 1920 x 1080 reference screen, origin top-left
 //   3.5  move 960 540        move the pointer there
 //   3.6  rightclick 960 540  the same with the right button
+//   3.7  press 960 540       a finger (the left button) down there, held ...
+//   4.5  release 960 540     ... and lifted there
 //   4.0  type 250            text typed into the focused field
 #pragma once
 #include <optional>
@@ -22,7 +24,7 @@ namespace df {
 class Scene;
 
 struct ScriptEvent {
-    enum class Kind { key, down, up, click, point, move, rightClick, type };
+    enum class Kind { key, down, up, click, point, move, rightClick, press, release, type };
     float time = 0;
     Kind kind = Kind::key;
     Key key = Key::None;

@@ -28,8 +28,27 @@ TEST_F(Scripts, EventsAreFedWhenTheirTimeComesInOrder) {
     EXPECT_TRUE(script->finished());
 }
 
+// A finger held: down at one step, still down at the next, up where it was lifted.
+TEST_F(Scripts, APressIsHeldUntilItsRelease) {
+    auto script = InputScript::Parse("0.1 press 100 200\n0.9 release 120 200\n");
+    ASSERT_TRUE(script.has_value());
+    script->Feed(0.1f, *scene);
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    script->Feed(0.5f, *scene);
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonDown(0));
+    script->Feed(0.9f, *scene);
+    Input::NewFrame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_GT(Input::mousePosition().x, 100 * float(Screen::width) / 1920) << "lifted where the finger went";
+}
+
 TEST_F(Scripts, UnreadableLinesAreRefused) {
-    for (const char* bad : {"1.0 key NoSuchKey", "x key Tab", "1.0 fly away", "1.0 point 5", "-1 key Tab", "1.0 click"})
+    for (const char* bad : {"1.0 key NoSuchKey", "x key Tab", "1.0 fly away", "1.0 point 5", "-1 key Tab", "1.0 click",
+                            "1.0 press 5", "1.0 release"})
         EXPECT_FALSE(InputScript::Parse(bad).has_value()) << bad;
 }
 
