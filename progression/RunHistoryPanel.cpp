@@ -89,13 +89,16 @@ void RunHistoryPanel::FillRows() {
     rowsContent->SetSizeDelta({rowsContent->sizeDelta().x, kRowStep * float(runs.size())});
 }
 
-// Bars side by side from the left, as tall as the wave reached against the best.
+// Bars side by side from the left, as tall as the wave reached against the best, inside the
+// chart's frame.
 void RunHistoryPanel::FillChart() {
     if (!chartArea) return;
     const auto& runs = RunHistory::runs;
     const size_t first = runs.size() > kChartRuns ? runs.size() - kChartRuns : 0;
     const int best = std::max(1, RunHistory::Totals().bestWave);
-    const RectF area = chartArea->rect();
+    RectF area = chartArea->rect();
+    area.width -= 2 * kChartInset;
+    area.height -= 2 * kChartInset;
     const float step = area.width / float(kChartRuns);
     for (size_t i = first; i < runs.size(); ++i) {
         GameObject* bar = Make(kBarTemplate, *chartArea);
@@ -105,7 +108,7 @@ void RunHistoryPanel::FillChart() {
         place.SetAnchors({0, 0}, {0, 0});
         place.SetPivot({0, 0});
         place.SetSizeDelta({step * 0.7f, height});
-        place.SetAnchoredPosition({step * (float(i - first) + 0.15f), 0});
+        place.SetAnchoredPosition({kChartInset + step * (float(i - first) + 0.15f), kChartInset});
         if (auto* image = bar->GetComponent<Image>())
             image->color = runs[i].ending == RunRecord::Ending::lost ? lostBarColor : returnedBarColor;
         bars_.push_back(bar);

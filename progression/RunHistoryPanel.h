@@ -20,6 +20,7 @@ public:
     static inline RunHistoryPanel* instance = nullptr;
     static constexpr float kRowStep = 46;   // canvas units between rows
     static constexpr size_t kChartRuns = 30;  // the latest, in the chart
+    static constexpr float kChartInset = 12;  // canvas units between the bars and the chart's frame
 
     // A row's texts in order: run, wave, ending, gold, diamonds, relics, time. A bar is an image.
     static constexpr std::string_view kRowTemplate = "Prefab/UI/RunHistoryRow";

@@ -52,7 +52,7 @@ const Color kDiamondColor = Color::Hex(0x4fe3ff);
 constexpr UIPlace kOptionsPanel{{0, 0}, {720, 860}};
 constexpr float kRowWidth = 600, kRowHeight = 52, kFirstRowY = 330, kRowStep = 60;  // the title clear of the close button
 constexpr float kLanguageButtonWidth = 176;
-constexpr UIPlace kCloseButton{{300, 390}, {80, 56}};
+constexpr UIPlace kCloseButton{{275, 390}, {130, 56}};  // its word clear of its frame
 // A slider row: its label, the slider, the value it is at; the row's tip opens above it.
 constexpr float kSliderLabelWidth = 230, kSliderWidth = 270, kSliderValueWidth = 80;
 constexpr Vec2 kSliderTipSize{520, 120};
@@ -194,7 +194,7 @@ constexpr UIPlace kScrollbar{{590, 95}, {16, 400}};
 constexpr UIPlace kTotals{{0, -150}, {1200, 48}};
 constexpr UIPlace kChart{{0, -290}, {1160, 140}};
 constexpr UIPlace kChartCaption{{0, -200}, {1160, 36}};
-constexpr UIPlace kClose{{560, 390}, {80, 56}};
+constexpr UIPlace kClose{{565, 390}, {130, 56}};
 constexpr float kRowHeight = 42;
 constexpr int kFontSize = 26;
 // Cells of a row: centre x from the row's centre, width.

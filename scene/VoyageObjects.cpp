@@ -43,8 +43,9 @@ constexpr Vec2 kHangingPoint{0.20f, -1.52f};
 constexpr Vec2 kDiamondStore{-0.70f, 1.14f};
 constexpr Vec2 kEngineNozzle{-4.86f, 0.02f};
 constexpr Vec2 kFlameRoot{1, 0.5f};  // the flame trails left from its right edge
-constexpr Vec2 kShipGoButtonAt{3.2f, -2.3f};
-constexpr Vec2 kShipUpgradeButtonAt{4.7f, -2.3f};
+// Off the nose, above the row where the dialogue bubbles stand, so a line never hides them.
+constexpr Vec2 kShipGoButtonAt{5.4f, -1.0f};
+constexpr Vec2 kShipUpgradeButtonAt{6.9f, -1.0f};
 constexpr float kShipButtonSize = 1.1f;
 constexpr float kShipButtonCaptionY = -0.62f;
 constexpr int kShipButtonCaptionFontSize = 30;
