@@ -27,14 +27,16 @@ struct HeadlessRun {
 
     // arguments: the run's own, e.g. "--scene waves --seconds 120 --seed 11"; script: lines of an input script;
     // dataDir: a data folder kept after the run, for a next start to find (else a fresh one, removed);
-    // environment, e.g. "LANG=zh_TW.UTF-8", is set for the run only.
+    // environment, e.g. "LANG=zh_TW.UTF-8", is set for the run only; mode may name a screenshot run
+    // instead ("--screenshot FILE"), which plays the same and draws its last frames.
     static HeadlessRun Of(const std::string& arguments, const std::string& script = "",
-                          const std::filesystem::path& dataDir = {}, const std::string& environment = "") {
+                          const std::filesystem::path& dataDir = {}, const std::string& environment = "",
+                          const std::string& mode = "--headless") {
         namespace fs = std::filesystem;
         const fs::path dir = FreshRunFolder();
         const fs::path data = dataDir.empty() ? dir / "data" : dataDir;
         std::string command = (environment.empty() ? "" : "env " + environment + " ") + std::string(DEEPFIELD_EXE) +
-                              " --headless " + arguments + " --data-dir " + data.string() + " --dump-state " +
+                              " " + mode + " " + arguments + " --data-dir " + data.string() + " --dump-state " +
                               (dir / "dump.json").string();
         if (!script.empty()) {
             std::ofstream(dir / "script.txt") << script;

@@ -2,12 +2,13 @@
 // shows the tip and buys nothing; a tap still buys. Scripted presses on the gun's speed node.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tests/app/JourneyScript.h"
 
 namespace {
 
 using df::test::JourneyScript;
-using df::test::RunDev;
 
 constexpr int kDiamonds = 50;
 constexpr const char* kSpeedNode = "401 351";  // the gun branch's first node, the gun root chosen at start
@@ -23,6 +24,15 @@ JourneyScript Journey() {
 
 int SpeedLevel(const nlohmann::json& dump) { return dump["registry"]["stats"]["gunSpeed"]["level"].get<int>(); }
 
+// A tip is only looked for in runs that draw: a screenshot run, which plays like the headless one.
+df::test::HeadlessRun RunDrawn(float seconds) {
+    const auto folder = df::test::FreshRunFolder();
+    auto run = df::test::HeadlessRun::Of(df::test::MainArguments(seconds, "--dev --screenshot-size 640x360"),
+                                         Journey().text(), {}, "", "--screenshot " + (folder / "tip.png").string());
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
 TEST(JourneyNodeTip, ALongPressShowsTheTipAndBuysNothingWhileATapBuys) {
     struct Case {
         float seconds;
@@ -36,7 +46,7 @@ TEST(JourneyNodeTip, ALongPressShowsTheTipAndBuysNothingWhileATapBuys) {
                           {kTapped + 0.5f, true, 1, "a tap buys"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto run = RunDev(c.seconds, Journey());
+        const auto run = RunDrawn(c.seconds);
         ASSERT_TRUE(run.dump.is_object()) << run.log;
         EXPECT_TRUE(run.dump["game"]["upgradeTreeShown"].get<bool>());
         EXPECT_EQ(run.dump["game"]["nodeTip"].is_string(), c.tipShown) << run.dump["game"]["nodeTip"];
