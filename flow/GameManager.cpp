@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/GameStateDump.h"
+#include "flow/LunchButton.h"
 #include "flow/RoundKeeper.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
@@ -66,6 +67,8 @@ void GameManager::GameRoundBegin() {
 
 void GameManager::GameOver() {
     thisGameState = GameState::gameOver;
+    // A base lost between waves leaves no way back up: the ship is brought home from the lost panel.
+    if (LunchButton::instance) LunchButton::instance->HideButton();
     if (updateManager) {
         updateManager->HidePanel();
         updateManager->GetBaseData();

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/BubbleAside.h"
 #include "scene/HudArt.h"
 #include "scene/HudWidgets.h"
 #include "text/DialoguePanel.h"
@@ -31,6 +32,9 @@ constexpr Vec2 kContainerSize{880, 200};
 constexpr float kPortraitInset = 95;
 constexpr Vec2 kPortraitSize{170, 170};
 constexpr Vec2 kBubbleSize{690, 190};
+// While the upgrade tree is open the assistant stands right of its branch column and price tags
+// (which end about 540 units from the screen's left edge).
+constexpr float kAssistantAsideShift = 540;
 constexpr float kTailSide = 48, kFarSide = 30;  // text insets; the tail's corner is the wider one
 constexpr float kNameTop = 12, kNameHeight = 34, kLineTop = 48, kLineBottom = 18;
 constexpr int kNameFontSize = 24, kLineFontSize = 28;
@@ -136,6 +140,9 @@ DialoguePanel* BuildDialoguePanel(Transform& canvas) {
     auto* dialogues = panel->AddComponent<DialoguePanel>();
     dialogues->assistantDialogueContainer = BuildBubble(panel->transform(), true);
     dialogues->commanderDialogueContainer = BuildBubble(panel->transform(), false);
+    auto* aside = panel->AddComponent<BubbleAside>();
+    aside->bubble = &RectTransform::Of(*dialogues->assistantDialogueContainer);
+    aside->asideShift = kAssistantAsideShift;
     return dialogues;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "flow/GameManager.h"
 #include "flow/GameSpeedManager.h"
+#include "flow/LunchButton.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
 #include "tests/progression/ProgressionSceneTest.h"
@@ -135,6 +136,21 @@ TEST_F(GameManagerTest, GameOverDropsTheRoundsUpgradesAndTheSpeed) {
         EXPECT_EQ(speed->thisGameSpeedState, GameSpeedManager::GameSpeedState::Normal);
         EXPECT_EQ(Time::timeScale, 1);
     }
+}
+
+// The base can fall between waves (the developer's D key does it), while the launch-back button is
+// up: the lost round takes it down, or it would stay up through the lost panel and into space.
+TEST_F(GameManagerTest, GameOverTakesTheLaunchBackButtonDown) {
+    Build(State::playing);
+    auto* button = Make<LunchButton>("LunchButton");
+    Frames(1);
+    button->ShowButton();
+    Frames(1);
+    ASSERT_GT(button->transform().localScale().x, 0);
+    game->GameOver();
+    Frames(1);
+    EXPECT_FALSE(button->scaling);
+    EXPECT_EQ(button->transform().localScale().x, 0);
 }
 
 TEST_F(GameManagerTest, GameOverWithoutTheOtherControllersStillEndsTheRound) {

@@ -2,8 +2,13 @@
 // dialogue bubbles over the end-of-round panels, and the stars drawn out as the field speeds up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/SceneManager.h"
+#include "engine/input/ClickArea.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameOverPanel.h"
 #include "flow/MainCanvas.h"
@@ -14,6 +19,8 @@
 #include "progression/CoinsManager.h"
 #include "tests/flow/MainSceneFixture.h"
 #include "text/DialoguePanel.h"
+#include "upgrades/ContainerBase.h"
+#include "upgrades/UpdateManager.h"
 #include "waves/SettleMentPanel.h"
 
 namespace df {
@@ -49,6 +56,30 @@ TEST_F(MainScenePlacementTest, TheBubblesAreDrawnOverTheReportAndTheGameOverPane
     EXPECT_GT(bubbles, Order(*SettleMentPanel::instance));
     EXPECT_GT(bubbles, Order(*GameOverPanel::instance));
     EXPECT_LT(bubbles, Order(*OptionPanel::instance));
+}
+
+// The tree fills the left of the screen where the assistant speaks: while it is open the
+// assistant's bubble stands right of every node and price tag, and it comes back after.
+TEST_F(MainScenePlacementTest, TheAssistantsBubbleStandsClearOfTheOpenTree) {
+    ASSERT_TRUE(DialoguePanel::instance && UpdateManager::instance && Camera::main());
+    auto& bubble = RectTransform::Of(*DialoguePanel::instance->assistantDialogueContainer);
+    const float rest = bubble.anchoredPosition().x;
+    bubble.gameObject().SetActive(true);  // a line of the assistant's is up
+    UpdateManager::instance->ShowPanel();
+    Ticks(30);
+    float treeRight = 0;
+    for (const BoxCollider2D* area : SceneManager::activeScene()->FindObjectsOfType<BoxCollider2D>()) {
+        if (!area->GetComponent<ContainerBase>() || area->transform().lossyScale().x <= 0) continue;
+        const Vec3 edge = area->transform().TransformPoint({area->size.x / 2, 0, 0});
+        treeRight = std::max(treeRight, Camera::main()->WorldToScreenPoint(edge).x);
+    }
+    ASSERT_GT(treeRight, 0) << "the tree shows its nodes";
+    Vec2 corners[4];
+    bubble.GetScreenCorners(corners);
+    EXPECT_GT(corners[0].x, treeRight) << "the bubble's left edge is right of the tree";
+    UpdateManager::instance->HidePanel();
+    Ticks(2);
+    EXPECT_EQ(bubble.anchoredPosition().x, rest);
 }
 
 class StarStreakTest : public test::ProgressionSceneTest {
