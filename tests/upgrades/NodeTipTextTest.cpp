@@ -24,17 +24,17 @@ TEST_F(UpgradeTreeTest, ANodeTipSaysWhatItDoesItsValuesWithUnitsAndItsPrice) {
     const Case cases[] = {
             {"a rate, in diamonds",
              [this](ContainerBase* root) { return Node("gun", "speed", root, 10); }, true,
-             "How often each gun fires.\nNow ×1, next level ×1.3\nPrice: 1 diamonds   level 0 of 10"},
+             "How often each gun fires.\nNow ×1, next level ×1.3\nPrice in diamonds: 1   level 0 of 10"},
             {"a share, in gold",
              [this](ContainerBase* root) { return Node("base", "diamondKeepPercent", root, 5); },
              false, "Share of the carried diamonds kept when the base is lost.\nNow 50 %, next level 60 %\n"
-                    "Price: 10 gold   level 0 of 5"},
+                    "Price in gold: 10   level 0 of 5"},
             {"seconds",
              [this](ContainerBase* root) {
                  DataManager::baseIntervalBetweenWavesLevel = 2;
                  return Node("base", "intervalBetweenWaves", root, 5);
              },
-             false, "Time between two waves, to mine and upgrade.\nNow 18 s, next level 21 s\nPrice: 40 gold   level 2 of 5"},
+             false, "Time between two waves, to mine and upgrade.\nNow 18 s, next level 21 s\nPrice in gold: 40   level 2 of 5"},
             {"a count at its highest level",
              [this](ContainerBase* root) {
                  DataManager::gunCountLevel = 3;
@@ -48,7 +48,7 @@ TEST_F(UpgradeTreeTest, ANodeTipSaysWhatItDoesItsValuesWithUnitsAndItsPrice) {
              true, "Bullets fanned out by each shot.\nLocked: buy a level of Speed first."},
             {"a weapon to unlock: no values, no levels",
              [this](ContainerBase* root) { return Node("weapon", "laser", root, 1); }, true,
-             "Unlocks the Laser and its branch of upgrades.\nPrice: 100 diamonds"},
+             "Unlocks the Laser and its branch of upgrades.\nPrice in diamonds: 100"},
             {"a weapon unlocked",
              [this](ContainerBase* root) {
                  DataManager::weaponLaserUnlocked = true;
