@@ -51,7 +51,9 @@ TEST(JourneyNodeTip, ALongPressShowsTheTipAndBuysNothingWhileATapBuys) {
         EXPECT_TRUE(run.dump["game"]["upgradeTreeShown"].get<bool>());
         EXPECT_EQ(run.dump["game"]["nodeTip"].is_string(), c.tipShown) << run.dump["game"]["nodeTip"];
         EXPECT_EQ(SpeedLevel(run.dump), c.level);
-        if (c.level == 0) EXPECT_EQ(run.dump["wallet"]["motherShipDiamondCount"], kDiamonds);
+        if (c.level == 0) {
+            EXPECT_EQ(run.dump["wallet"]["motherShipDiamondCount"], kDiamonds);
+        }
     }
 }
 

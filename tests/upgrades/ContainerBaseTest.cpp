@@ -231,7 +231,7 @@ TEST_F(UpgradeTreeTest, ANodesLabelShowsItsValuesWithTheirUnit) {
             SCOPED_TRACE(label);
             const size_t arrow = values.find("--->");
             ASSERT_NE(arrow, std::string::npos);
-            for (const std::string side : {values.substr(0, arrow), values.substr(arrow + 4)}) {
+            for (const std::string& side : {values.substr(0, arrow), values.substr(arrow + 4)}) {
                 if (c.unit.empty()) {
                     EXPECT_EQ(side.find_first_not_of("0123456789."), std::string::npos) << side;
                 } else {
