@@ -5,7 +5,7 @@
 #include "engine/input/ClickArea.h"
 #include "engine/resources/Resources.h"
 #include "engine/time/Time.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/SpaceRoot.h"
 #include "fx/AudioManager.h"
 #include "fx/EffectManager.h"
@@ -84,7 +84,7 @@ void ChildShip::OnMouseUpAsButton() {
 void ChildShip::ShipGO() {
     GetRotation();
     thisShipState = ShipState::toPlant;
-    if (MainCam::instance) MainCam::instance->BeginFellowChildShip();
+    if (MainCam::instance) MainCam::instance->BeginFellowChildShip(gameObject());
     if (engineFireEffect) engineFireEffect->SetActive(true);
     if (TipPanel::instance) TipPanel::instance->ShowSkipAnimationTip();
     if (shipAudio) shipAudio->Play();
@@ -93,7 +93,7 @@ void ChildShip::ShipGO() {
 void ChildShip::ShipLunch() {
     speed = 0;
     thisShipState = ShipState::backToMotherShip;
-    if (MainCam::instance) MainCam::instance->BeginFellowChildShip();
+    if (MainCam::instance) MainCam::instance->BeginFellowChildShip(gameObject());
     if (engineFireEffect) engineFireEffect->SetActive(true);
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("shipLandedEffect", transform().position(), Quat::identity());

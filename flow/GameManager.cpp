@@ -34,6 +34,7 @@ void GameManager::Awake() {
     // The tree controller must be alive even when its object was saved switched off.
     if (updateManager) updateManager->gameObject().SetActive(true);
     instance = this;
+    CurrentGameState::owner = &thisGameState;
     if (thisGameState == GameState::updateTest) SwitchOffFightingObjects();
     RegisterGameStateDump();
 }
@@ -55,6 +56,7 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (CurrentGameState::owner == &thisGameState) CurrentGameState::owner = nullptr;
 }
 
 void GameManager::GameRoundBegin() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "progression/GameState.h"
 
 namespace df {
 
@@ -13,7 +14,7 @@ class UpdateManager;
 
 class GameManager : public Component {
 public:
-    enum class GameState : int32_t { inSpace = 0, playing = 1, gameOver = 2, updateTest = 3 };
+    using GameState = df::GameState;
 
     static inline GameManager* instance = nullptr;
     UpdateManager* updateManager = nullptr;  // set in the scene

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "flow/ChildShip.h"
 #include "flow/GameManager.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/MainCanvas.h"
 #include "flow/RoundKeeper.h"
 #include "flow/ShipGoButton.h"

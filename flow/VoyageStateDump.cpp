@@ -4,7 +4,7 @@
 #include "engine/platform/StateDump.h"
 #include "engine/render/Camera.h"
 #include "flow/ChildShip.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/SpaceRoot.h"
 #include "flow/StarsRoot.h"
 

@@ -9,7 +9,7 @@
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "progression/OptionsManager.h"
 
 namespace df {

@@ -1,7 +1,7 @@
 #include "fx/BGMPlayer.h"
 
 #include "engine/audio/AudioSource.h"
-#include "flow/GameManager.h"
+#include "progression/GameState.h"
 #include "progression/OptionsManager.h"
 #include "progression/PlayerSettings.h"
 
@@ -13,7 +13,7 @@ void BGMPlayer::LoadData() {
     musicSource->SetEnabled(bgmOn);
     musicSource->volume = PlayerSettings::musicVolume;
     const bool playing =
-        GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::playing;
+        CurrentGameState::Is(GameState::playing);
     if (bgmOn && playing)
         musicSource->Play();
     else

@@ -9,13 +9,10 @@
 
 #include "engine/platform/StateDump.h"
 #include "engine/ui/Text.h"
-#include "flow/ChildShip.h"
-#include "flow/SpaceRoot.h"
 #include "progression/DataManager.h"
 #include "progression/DataManagerShower.h"
 #include "progression/SaturatingMath.h"
 #include "progression/SaveSystem.h"
-#include "upgrades/UpdateManager.h"
 
 namespace df {
 namespace {
@@ -57,7 +54,7 @@ void CoinsManager::UpdateText() {
 }
 
 void CoinsManager::RefreshShownNodes() {
-    if (UpdateManager::instance) UpdateManager::instance->UpdateCurrentShowContainers();
+    walletChanged.Raise();
 }
 
 void CoinsManager::AddMoney(int32_t value) {
@@ -119,7 +116,7 @@ void CoinsManager::ResetButtonClick() {
     diamondsInventoryCount = 0;
     UpdateText();
     DataManagerShower::ResetData();
-    if (UpdateManager::instance) UpdateManager::instance->ShowAllShowingContainerBase();
+    upgradesReset.Raise();
 }
 
 // Every diamond ever delivered is back on the mothership; every upgrade is gone.
@@ -128,14 +125,14 @@ void CoinsManager::DiamondsReset() {
     UpdateText();
     DataManagerShower::ResetData();
     SaveDiamondData();
-    if (UpdateManager::instance) UpdateManager::instance->ShowAllShowingContainerBase();
+    upgradesReset.Raise();
 }
 
 // The save below holds the whole delivery (moved or pending), so the round's file, kept until
 // now for the carried diamonds, can go.
 void CoinsManager::MoveDiamondsToMotherShip() {
     StartCoroutine(TransferSequence());
-    if (UpdateManager::instance) UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+    deliveryBegan.Raise();
     SaveDiamondData();
     SaveSystem::DeleteRoundData();
 }
@@ -159,7 +156,7 @@ Routine CoinsManager::TransferSequence() {
         }
     transferPending_ = 0;
     SaveDiamondData();
-    if (SpaceRoot::instance) SpaceRoot::instance->ShipReady();
+    diamondsDelivered.Raise();
 }
 
 void CoinsManager::MoveBatch(int32_t size) {
@@ -168,7 +165,7 @@ void CoinsManager::MoveBatch(int32_t size) {
     motherShipDiamondCount = SaturatingAdd(motherShipDiamondCount, size);
     diamondsInventoryCount = SaturatingAdd(diamondsInventoryCount, size);
     UpdateText();
-    if (ChildShip::instance) ChildShip::instance->MoveDiamondToMotherShip(size);
+    batchDelivered.Raise(size);
     RefreshShownNodes();
 }
 

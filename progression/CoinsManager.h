@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace df {
 
@@ -24,6 +25,13 @@ public:
 
     // One batch of the transfer to the mothership every this many seconds of game time.
     static constexpr float kTransferBatchSeconds = 0.1f;
+
+    // What the layers above hear; the scene subscribes them.
+    Signal<> walletChanged;            // the diamonds the tree's prices are read against changed
+    Signal<> upgradesReset;            // every permanent upgrade refunded or wiped
+    Signal<> deliveryBegan;            // the ship's diamonds start over to the mothership
+    Signal<int32_t> batchDelivered;    // one batch of that many diamonds went over
+    Signal<> diamondsDelivered;        // the whole delivery is over and saved
 
     void Awake() override;
     void Start() override;

@@ -1,7 +1,7 @@
 #include "progression/EmptyDataPanel.h"
 
 #include "engine/core/Scene.h"
-#include "flow/GameManager.h"
+#include "engine/core/SceneManager.h"
 #include "progression/CoinsManager.h"
 #include "progression/HistoryManager.h"
 #include "progression/OptionsManager.h"
@@ -15,7 +15,7 @@ void EmptyDataPanel::EmptyDataButtonClick() {
     OptionsManager::ResetData();
     SaveSystem::DeleteRoundData();  // a kept round belongs to the progress just wiped
     Destroy(&gameObject());
-    GameManager::ReloadScene();
+    SceneManager::LoadScene(SceneManager::activeSceneName());  // the same scene, built afresh
 }
 
 void EmptyDataPanel::CancelDataButtonClick() { Destroy(&gameObject()); }

@@ -12,23 +12,17 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
-#include "flow/GameSpeedManager.h"
-#include "flow/MainCam.h"
-#include "flow/OptionPanel.h"
-#include "fx/BGMPlayer.h"
 #include "progression/LoadClamp.h"
 #include "progression/PlayerSettings.h"
 #include "progression/RecordJson.h"
 #include "progression/SaveSystem.h"
-#include "text/LanguageManager.h"
-#include "text/TextLoader.h"
 
 namespace df {
 
 void OptionsManager::Awake() {
     instance = this;
     LoadData();
-    LanguageManager::GetLanguage();
+    languageChosen.Raise();
     UpdateToggles();
     StateDump::Register("options", [] { return RecordToJson(CurrentOptionsData()); });
 }
@@ -89,7 +83,7 @@ void OptionsManager::UpdateToggles() {
 void OptionsManager::BGMToggleClick(bool on) {
     bgmOn = on;
     SaveData();
-    if (BGMPlayer* music = scene().FindObjectOfType<BGMPlayer>()) music->LoadData();
+    musicToggled.Raise();
 }
 
 void OptionsManager::DamageValueTextToggleClick(bool on) {
@@ -114,13 +108,13 @@ void OptionsManager::AudioValueSliderChange(float value) {
 
 void OptionsManager::MusicVolumeSliderChange(float value) {
     PlayerSettings::SetMusicVolume(value);
-    if (BGMPlayer* music = scene().FindObjectOfType<BGMPlayer>()) music->UpdateVolume();
+    musicVolumeChanged.Raise();
 }
 
 void OptionsManager::ViewRangeSliderChange(float value) {
     viewRangeValue = value;
     SaveData();
-    if (MainCam::instance) MainCam::instance->ChangeViewRange();
+    viewRangeChanged.Raise();
 }
 
 void OptionsManager::LanguageButtonClick(int32_t index) {
@@ -128,15 +122,14 @@ void OptionsManager::LanguageButtonClick(int32_t index) {
     languageIndex = index;
     SaveData();
     UpdateToggles();
-    LanguageManager::GetLanguage();
-    TextLoader::GetTextOnEveryLoader(scene());
-    if (GameSpeedManager::instance) GameSpeedManager::instance->UpdateTimeText();
+    languageChosen.Raise();
+    languageChanged.Raise();
 }
 
 void OptionsManager::EmptyDataButtonClick() {
     if (GameObject* dialog = Instantiate(Resources::LoadTemplate(kEmptyDataPanelTemplate), transform().parent()))
         dialog->transform().SetLocalPosition(Vec3::zero());
-    if (OptionPanel* panel = GetComponent<OptionPanel>()) panel->optionCloseButtonClick();
+    emptyDataAsked.Raise();
 }
 
 void OptionsManager::QuitButtonClick() { Application::RequestQuit(); }
@@ -155,7 +148,7 @@ void OptionsManager::ApplyOptionsData(const OptionsData& data) {
                                    kDefaults.audioVolumeValue);
     viewRangeValue = clamp.Float("viewRangeValue", data.viewRangeValue, kViewRangeMin, kViewRangeMax,
                                  kDefaults.viewRangeValue);
-    languageIndex = clamp.Int("languageIndex", data.languageIndex, 0, int32_t(LanguageManager::languageNames.size()) - 1);
+    languageIndex = clamp.Int("languageIndex", data.languageIndex, 0, kLanguageCount - 1);
 }
 
 }  // namespace df

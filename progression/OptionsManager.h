@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/math/Color.h"
 #include "progression/SaveRecords.h"
 
@@ -47,6 +48,15 @@ public:
     static constexpr Color kLanguageColor{1, 1, 1, 1};
     static constexpr Color kChosenLanguageColor{1, 235 / 255.0f, 4 / 255.0f, 1};
     static constexpr std::string_view kEmptyDataPanelTemplate = "Prefab/UI/EmptyDataPanelPrefab";
+    static constexpr int32_t kLanguageCount = 3;
+
+    // What the layers above hear; the scene subscribes them.
+    Signal<> languageChosen;      // at Awake and at a language button, before anything is shown in it
+    Signal<> languageChanged;     // a language button, once the language is chosen
+    Signal<> musicToggled;
+    Signal<> musicVolumeChanged;
+    Signal<> viewRangeChanged;
+    Signal<> emptyDataAsked;      // the wipe dialog opened over the options
 
     void Awake() override;
     void OnDestroy() override {

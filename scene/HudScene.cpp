@@ -7,6 +7,7 @@
 #include "progression/OptionsManager.h"
 #include "scene/DemoScene.h"
 #include "scene/HudWidgets.h"
+#include "scene/Listeners.h"
 #include "text/DialoguePanel.h"
 #include "text/LanguageManager.h"
 #include "text/TipPanel.h"
@@ -37,7 +38,7 @@ void BuildHudScene(Scene& scene) {
     BuildDemoScene(scene);
     Scene::BuildScope build(scene);
     // The options give the language, so the scene reads as the player chose.
-    scene.CreateGameObject("OptionsManager")->AddComponent<OptionsManager>();
+    HearOptions(*scene.CreateGameObject("OptionsManager")->AddComponent<OptionsManager>());
     scene.CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
     GameObject* canvas = scene.CreateGameObject("MainCanvas");
     canvas->AddComponent<Canvas>();

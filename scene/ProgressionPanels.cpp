@@ -26,6 +26,7 @@
 #include "progression/OptionsManager.h"
 #include "progression/RunHistoryPanel.h"
 #include "scene/HudArt.h"
+#include "scene/Listeners.h"
 #include "scene/UIWidgets.h"
 
 namespace df {
@@ -123,6 +124,7 @@ CoinsManager* BuildWalletDisplay(Transform& canvas) {
     GameObject* wallet = CreateUIObject("CoinsManager", &canvas);
     RectTransform::Of(*wallet).FillParent();
     auto* coins = wallet->AddComponent<CoinsManager>();
+    HearWallet(*coins);
     const Vec2 centre{kWalletCorner.x + kWalletSize.x / 2, -(kWalletCorner.y + kWalletSize.y / 2)};
     GameObject* display = HudChild(std::string(kWalletDisplayName), wallet->transform(), kTopLeft, centre, kWalletSize);
     HudImage(*display, "panel", kWalletPlate);
@@ -148,6 +150,8 @@ OptionsManager* BuildOptionsPanel(Transform& canvas) {
     auto* options = object->AddComponent<OptionsManager>();
     auto* optionPanel = object->AddComponent<OptionPanel>();
     object->AddComponent<ModalPanel>()->close = [optionPanel] { optionPanel->optionCloseButtonClick(); };
+    HearOptions(*options);
+    options->emptyDataAsked.Subscribe(*optionPanel, [optionPanel] { optionPanel->optionCloseButtonClick(); });
 
     BuildLabel("title", panel, Row(0), "options", 40);
     options->bgmOnToggle = BuildToggle("bgmOnToggle", panel, Row(1), "music");

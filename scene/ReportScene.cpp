@@ -9,6 +9,7 @@
 #include "scene/AdTemplates.h"
 #include "scene/DemoScene.h"
 #include "scene/HudObjects.h"
+#include "scene/Listeners.h"
 #include "scene/WaveTemplates.h"
 #include "text/LanguageManager.h"
 #include "waves/MonsterLevel.h"
@@ -65,7 +66,7 @@ void BuildRoundEndScene(Scene& scene) {
     RegisterAdCanvasTemplate();
     RegisterWaveTemplates();
     Scene::BuildScope build(scene);
-    scene.CreateGameObject("OptionsManager")->AddComponent<OptionsManager>();
+    HearOptions(*scene.CreateGameObject("OptionsManager")->AddComponent<OptionsManager>());
     scene.CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>()->thisGameState = GameManager::GameState::gameOver;
     scene.CreateGameObject("MonsterManager")->AddComponent<MonsterManager>();

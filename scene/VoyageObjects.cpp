@@ -14,7 +14,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "flow/ChildShip.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/ShipGoButton.h"
 #include "flow/ShipUpgradeButton.h"
 #include "flow/SpaceRoot.h"

@@ -10,10 +10,10 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "flow/EndingPanel.h"
-#include "flow/GameManager.h"
 #include "flow/MainCanvas.h"
 #include "flow/SpaceRoot.h"
 #include "fx/AudioManager.h"
+#include "progression/GameState.h"
 #include "text/LocalisedLine.h"
 #include "upgrades/UpgradePanel.h"
 
@@ -23,7 +23,7 @@ namespace {
 Text* LineLabelOf(GameObject& container) { return container.GetComponentInChildren<Text>(true); }
 
 bool RoundPlaying() {
-    return GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::playing;
+    return CurrentGameState::Is(GameState::playing);
 }
 
 }  // namespace
@@ -163,7 +163,7 @@ void DialoguePanel::RunEndAction() {
         if (EndingPanel::instance) EndingPanel::instance->Show();
     } else if (currentDialogusTheme == "relic") {
         // The player may have flown home while the conversation ran.
-        if (GameManager::instance && GameManager::instance->thisGameState != GameManager::GameState::inSpace)
+        if (CurrentGameState::IsNot(GameState::inSpace))
             MainCanvas::SpawnRelicBooty();
     }
 }

@@ -94,6 +94,7 @@ std::string LanguageManager::FormatStored(std::string_view textKey, fmt::format_
 }
 
 void LanguageManager::GetLanguage() {
+    static_assert(languageNames.size() == OptionsManager::kLanguageCount);
     const int32_t index = OptionsManager::languageIndex;
     if (index >= 0 && index < int32_t(languageNames.size())) currentLanguage = languageNames[size_t(index)];
 }

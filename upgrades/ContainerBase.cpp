@@ -15,7 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "flow/GameManager.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "mining/RobotManager.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"

@@ -8,14 +8,14 @@
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "flow/ConfirmPanel.h"
-#include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/StarsRoot.h"
 #include "fx/AudioManager.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
+#include "progression/GameState.h"
 #include "progression/SaturatingMath.h"
 #include "text/LanguageManager.h"
 #include "upgrades/ContainerBase.h"
@@ -30,7 +30,7 @@ void RefreshUpgradeButton() {
 }
 
 bool OnThePlanet() {
-    return GameManager::instance && GameManager::instance->thisGameState != GameManager::GameState::inSpace;
+    return CurrentGameState::IsNot(GameState::inSpace);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "flow/GameManager.h"
 #include "flow/RunRecorder.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/MainCanvas.h"
 #include "flow/RoundKeeper.h"
 #include "fx/AudioManager.h"
@@ -21,6 +21,7 @@
 #include "mining/RobotManager.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
+#include "progression/GameState.h"
 #include "waves/BaseLifeSlider.h"
 #include "waves/MonsterManager.h"
 #include "weapons/EnergyShieldController.h"
@@ -79,7 +80,7 @@ void Base::Hitted(float _value) {
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("baseHittedEffect", transform().position() + Vec3{x, h, z},
                                              Quat::identity());
-    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver) return;
+    if (CurrentGameState::Is(GameState::gameOver)) return;
     lifeCurrent -= _value;
     UpdateLifeSlider();
     if (lifeCurrent <= 0) {

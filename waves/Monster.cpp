@@ -9,9 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "flow/GameManager.h"
 #include "fx/AudioManager.h"
 #include "fx/EffectManager.h"
+#include "progression/GameState.h"
 #include "progression/OptionsManager.h"
 #include "relics/RelicManager.h"
 #include "waves/Base.h"
@@ -102,7 +102,7 @@ void Monster::Start() {
 
 void Monster::FixedUpdate() {
     if (dying()) return;
-    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver) return;
+    if (CurrentGameState::Is(GameState::gameOver)) return;
     MeleeAttackMent();
     UpdateLifeSliderPos();
 }

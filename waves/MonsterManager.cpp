@@ -8,7 +8,6 @@
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "flow/GameManager.h"
 #include "flow/LunchButton.h"
 #include "flow/RoundKeeper.h"
 #include "flow/TimeManager.h"
@@ -16,6 +15,7 @@
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
 #include "progression/DataManager.h"
+#include "progression/GameState.h"
 #include "relics/RelicManager.h"
 #include "text/DialoguePanel.h"
 #include "text/TipPanel.h"
@@ -93,7 +93,7 @@ void MonsterManager::OnDestroy() {
 // --- the wave loop ---------------------------------------------------------------------------------
 
 void MonsterManager::FixedUpdate() {
-    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::inSpace) return;
+    if (CurrentGameState::Is(df::GameState::inSpace)) return;
     if (scene().FindObjectOfType<Monster>()) {
         EnterMonsterTime();
         return;

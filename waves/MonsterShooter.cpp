@@ -3,14 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "flow/GameManager.h"
 #include "progression/DataManager.h"
+#include "progression/GameState.h"
 
 namespace df {
 
 void MonsterShooter::FixedUpdate() {
     if (dying()) return;
-    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver) return;
+    if (CurrentGameState::Is(GameState::gameOver)) return;
     switch (thisMonsterShooterState) {
         case MonsterShooterState::moving:
             Monster::FixedUpdate();

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
+#include "progression/GameState.h"
 #include "progression/SaturatingMath.h"
 #include "text/LanguageManager.h"
 #include "waves/Base.h"
@@ -69,7 +69,7 @@ void SettleMentPanel::Start() {
 void SettleMentPanel::Hide() { transform().SetLocalScale(0); }
 
 void SettleMentPanel::Show() {
-    const bool aside = GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::inSpace;
+    const bool aside = CurrentGameState::Is(GameState::inSpace);
     RectTransform::Of(gameObject()).SetAnchoredPosition(aside ? asidePosition : Vec2{});
     shownScale_ = aside ? asideScale : 1.0f;
     Tween::Scale(transform(), shownScale_, kShowSeconds).Unscaled();
@@ -82,7 +82,7 @@ Routine SettleMentPanel::ReportSequence() {
     co_await WaitRealtime(kStartDelay);
     if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
     const int32_t n = MonsterManager::instance ? int32_t(MonsterManager::instance->waveDataSettlementList.size()) : 0;
-    const bool lost = GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver;
+    const bool lost = CurrentGameState::Is(GameState::gameOver);
     if (titleText) titleText->text = TitleOf(n, !lost);
     if (totalsRow) totalsRow->gameObject().SetActive(false);
     if (lossText) {
@@ -159,7 +159,7 @@ void SettleMentPanel::CloseButton() {
     for (WaveDataSettleMentContainer* row : containers) Destroy(&row->gameObject());
     containers.clear();
     SetContentRows(0);
-    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::gameOver &&
+    if (CurrentGameState::Is(GameState::gameOver) &&
         GameOverPanel::instance)
         GameOverPanel::instance->Show();
 }

@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "flow/ChildShip.h"
 #include "flow/GameManager.h"
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 #include "flow/SpaceRoot.h"
 #include "flow/Star.h"
 #include "flow/StarsRoot.h"

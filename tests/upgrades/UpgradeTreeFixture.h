@@ -15,6 +15,7 @@
 #include "engine/resources/Resources.h"
 #include "progression/CoinsManager.h"
 #include "scene/ConfirmDialogs.h"
+#include "scene/Listeners.h"
 #include "scene/UpgradeTreeBuilder.h"
 #include "tests/TestAssets.h"
 #include "tests/progression/ProgressionSceneTest.h"
@@ -48,6 +49,7 @@ protected:
         RegisterConfirmPanelTemplate();
         Scene::BuildScope build(*scene);
         wallet = Make<CoinsManager>("Wallet");
+        HearWallet(*wallet);
         auto* colors = Make<ColorManagerObject>("Colors");
         colors->upgradeContainerDefaultColor = kDefault;
         colors->upgradeMoneyEnoughColor = kAffordable;

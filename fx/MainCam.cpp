@@ -1,12 +1,11 @@
-#include "flow/MainCam.h"
+#include "fx/MainCam.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
-#include "flow/ChildShip.h"
-#include "flow/GameManager.h"
 #include "progression/DataManager.h"
+#include "progression/GameState.h"
 #include "progression/OptionsManager.h"
 
 namespace df {
@@ -68,10 +67,10 @@ void MainCam::TurnToBattleFieldViewFast() {
     }
 }
 
-void MainCam::BeginFellowChildShip() {
+void MainCam::BeginFellowChildShip(GameObject& ship) {
     thisCamState = CamState::FellowChildShip;
-    const float shipZ = ChildShip::instance ? ChildShip::instance->transform().position().z : 0;
-    offset = {0, kFollowHeight, transform().position().z - shipZ};
+    followed = &ship;
+    offset = {0, kFollowHeight, transform().position().z - ship.transform().position().z};
 }
 
 void MainCam::EndFellowShipInPlantAndMoveToTargetPos() {
@@ -95,15 +94,15 @@ void MainCam::CamShake() {
 }
 
 void MainCam::ChangeViewRange() {
-    if (GameManager::instance && GameManager::instance->thisGameState == GameManager::GameState::playing)
+    if (CurrentGameState::Is(GameState::playing))
         ShowBattleField();
     else
         TurnToShowMotherShipSize();
 }
 
 void MainCam::FixedUpdate() {
-    if (thisCamState != CamState::FellowChildShip || !ChildShip::instance) return;
-    const Vec3 target = ChildShip::instance->transform().position() + offset;
+    if (thisCamState != CamState::FellowChildShip || !followed) return;
+    const Vec3 target = followed->transform().position() + offset;
     transform().SetPosition(Vec3::LerpUnclamped(transform().position(), target, kFollowShare));
 }
 

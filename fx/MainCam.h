@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vec.h"
 
 namespace df {
@@ -23,6 +24,7 @@ public:
     CamState thisCamState = CamState::Normal;  // its start value is a scene setting
     Vec3 offset;
     GameObject* updateManagerRoot = nullptr;
+    Ref<GameObject> followed;  // the child ship while the camera follows it
 
     static float plantCamSize();
     static float motherShipCamSize();
@@ -38,7 +40,7 @@ public:
     void TurnToShowMotherShipSize();
     void UpdateManagerRootBackToNormalScale() { SetRootScale(1); }
     void TurnToBattleFieldViewFast();
-    void BeginFellowChildShip();
+    void BeginFellowChildShip(GameObject& ship);
     void EndFellowShipInPlantAndMoveToTargetPos();
     void SkipToPlantPos();
     void SkipToMotherShipPos();

@@ -115,7 +115,7 @@ TEST_F(MainCamTest, FollowingGlidesAfterTheShipAtItsDepthAndNineAbove) {
     Build();
     Frames(1);
     cam->transform().SetPosition(MainCam::kMotherShipPos);
-    cam->BeginFellowChildShip();
+    cam->BeginFellowChildShip(ChildShip::instance->gameObject());
     EXPECT_EQ(cam->offset, (Vec3{0, 9, MainCam::kMotherShipPos.z - kHanging.z}));
     const Vec3 target = kHanging + cam->offset;
     const float before = Vec3::Distance(cam->transform().position(), target);
@@ -128,7 +128,7 @@ TEST_F(MainCamTest, FollowingGlidesAfterTheShipAtItsDepthAndNineAbove) {
 TEST_F(MainCamTest, BrakingAboveTheBaseEndsTheFollowAndSettlesOnTheBattleField) {
     Build();
     Frames(1);
-    cam->BeginFellowChildShip();
+    cam->BeginFellowChildShip(ChildShip::instance->gameObject());
     cam->transform().SetPosition({0.8f, 14, -15});
     cam->EndFellowShipInPlantAndMoveToTargetPos();
     EXPECT_EQ(cam->thisCamState, MainCam::CamState::Normal);

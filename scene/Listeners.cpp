@@ -1,0 +1,53 @@
+#include "scene/Listeners.h"
+
+#include "engine/core/Scene.h"
+#include "flow/ChildShip.h"
+#include "flow/GameSpeedManager.h"
+#include "flow/SpaceRoot.h"
+#include "fx/BGMPlayer.h"
+#include "fx/MainCam.h"
+#include "progression/CoinsManager.h"
+#include "progression/OptionsManager.h"
+#include "text/LanguageManager.h"
+#include "text/TextLoader.h"
+#include "upgrades/UpdateManager.h"
+
+namespace df {
+
+void HearOptions(OptionsManager& options) {
+    OptionsManager* o = &options;
+    options.languageChosen.Subscribe(options, [] { LanguageManager::GetLanguage(); });
+    options.languageChanged.Subscribe(options, [o] {
+        TextLoader::GetTextOnEveryLoader(o->scene());
+        if (GameSpeedManager::instance) GameSpeedManager::instance->UpdateTimeText();
+    });
+    options.musicToggled.Subscribe(options, [o] {
+        if (BGMPlayer* music = o->scene().FindObjectOfType<BGMPlayer>()) music->LoadData();
+    });
+    options.musicVolumeChanged.Subscribe(options, [o] {
+        if (BGMPlayer* music = o->scene().FindObjectOfType<BGMPlayer>()) music->UpdateVolume();
+    });
+    options.viewRangeChanged.Subscribe(options, [] {
+        if (MainCam::instance) MainCam::instance->ChangeViewRange();
+    });
+}
+
+void HearWallet(CoinsManager& wallet) {
+    wallet.walletChanged.Subscribe(wallet, [] {
+        if (UpdateManager::instance) UpdateManager::instance->UpdateCurrentShowContainers();
+    });
+    wallet.upgradesReset.Subscribe(wallet, [] {
+        if (UpdateManager::instance) UpdateManager::instance->ShowAllShowingContainerBase();
+    });
+    wallet.deliveryBegan.Subscribe(wallet, [] {
+        if (UpdateManager::instance) UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+    });
+    wallet.batchDelivered.Subscribe(wallet, [](int32_t size) {
+        if (ChildShip::instance) ChildShip::instance->MoveDiamondToMotherShip(size);
+    });
+    wallet.diamondsDelivered.Subscribe(wallet, [] {
+        if (SpaceRoot::instance) SpaceRoot::instance->ShipReady();
+    });
+}
+
+}  // namespace df
