@@ -8,8 +8,6 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "flow/GameSpeedManager.h"
-#include "flow/ModalPanel.h"
 #include "progression/DataManager.h"
 #include "relics/RelicBootyContainer.h"
 #include "relics/RelicDataSO.h"
@@ -77,9 +75,7 @@ void RelicBootyPanel::ChooseRelic(RelicBootyContainer& relicBootyContainer) {
     Tween::MoveY(transform(), kAwayY, kAwaySeconds).Unscaled();
     StartCoroutine(SlideAway());
     if (RelicManager::instance) RelicManager::instance->GetRelic(relicBootyContainer.relicName);
-    // The battle goes on while the panel slides away.
-    if (auto* modal = GetComponent<ModalPanel>()) modal->SetEnabled(false);
-    if (GameSpeedManager::instance) GameSpeedManager::instance->GameUnPause();
+    relicChosen.Raise();
 }
 
 Routine RelicBootyPanel::SlideAway() {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace df {
 
@@ -27,6 +28,7 @@ public:
     Text* talkContentText = nullptr;
     GameObject* bootyPanel = nullptr;
     GameObject* refreshButton = nullptr;
+    Signal<> relicChosen;  // the relic is taken and the panel slides away: the battle goes on
 
     void Awake() override;
     void Start() override;

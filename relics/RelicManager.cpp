@@ -9,7 +9,6 @@
 #include "progression/CoinsManager.h"
 #include "progression/SaturatingMath.h"
 #include "relics/RelicShower.h"
-#include "weapons/AdditionalWeaponManager.h"
 
 namespace df {
 namespace {
@@ -86,7 +85,7 @@ void RelicManager::GetRelic(std::string_view relicName) {
     *counter = SaturatingAdd(*counter, 1);
     if (relicName == "oldDiamond" && CoinsManager::instance) CoinsManager::instance->AddDiamond(kOldDiamondValue);
     AddRelicShower(relicName);
-    CheckRelicWeapons();
+    relicsChanged.Raise();
 }
 
 RelicShower* RelicManager::FindShower(std::string_view relicName) const {
@@ -127,7 +126,7 @@ void RelicManager::ResetData() {
     for (const Ref<RelicShower>& icon : relicShowerList)
         if (RelicShower* shower = icon) Destroy(&shower->gameObject());
     relicShowerList.clear();
-    CheckRelicWeapons();
+    relicsChanged.Raise();
 }
 
 void RelicManager::RestoreRelics(const std::function<int32_t(std::string_view)>& countOf) {
@@ -142,11 +141,7 @@ void RelicManager::RestoreRelics(const std::function<int32_t(std::string_view)>&
             shown->Refresh();
         }
     }
-    CheckRelicWeapons();
-}
-
-void RelicManager::CheckRelicWeapons() {
-    if (AdditionalWeaponManager::instance) AdditionalWeaponManager::instance->CheckWeapons();
+    relicsChanged.Raise();
 }
 
 }  // namespace df

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 
 namespace df {
 
@@ -27,6 +28,8 @@ public:
     static constexpr int32_t kOldDiamondValue = 5;
     // The icons of the row stand this far apart, in the units of the template's parent.
     static constexpr float kRelicShowerSpacing = 50;
+    // The relics taken changed: the relic weapons check what they must field.
+    static inline Signal<> relicsChanged;
 
     int32_t anchorCount = 0;
     int32_t bronzeScalesCount = 0;
@@ -79,7 +82,6 @@ public:
 
 private:
     RelicShower* FindShower(std::string_view relicName) const;
-    void CheckRelicWeapons();
 };
 
 }  // namespace df

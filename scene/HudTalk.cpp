@@ -10,6 +10,7 @@
 #include "flow/BubbleAside.h"
 #include "scene/HudArt.h"
 #include "scene/HudWidgets.h"
+#include "scene/Listeners.h"
 #include "text/DialoguePanel.h"
 #include "text/TipDetailContent.h"
 #include "text/TipPanel.h"
@@ -143,6 +144,7 @@ DialoguePanel* BuildDialoguePanel(Transform& canvas) {
     auto* aside = panel->AddComponent<BubbleAside>();
     aside->bubble = &RectTransform::Of(*dialogues->assistantDialogueContainer);
     aside->asideShift = kAssistantAsideShift;
+    HearDialogues(*dialogues);
     return dialogues;
 }
 

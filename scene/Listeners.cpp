@@ -2,15 +2,20 @@
 
 #include "engine/core/Scene.h"
 #include "flow/ChildShip.h"
+#include "flow/EndingPanel.h"
 #include "flow/GameSpeedManager.h"
+#include "flow/MainCanvas.h"
 #include "flow/SpaceRoot.h"
 #include "fx/BGMPlayer.h"
 #include "fx/MainCam.h"
 #include "progression/CoinsManager.h"
+#include "progression/GameState.h"
 #include "progression/OptionsManager.h"
+#include "text/DialoguePanel.h"
 #include "text/LanguageManager.h"
 #include "text/TextLoader.h"
 #include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradePanel.h"
 
 namespace df {
 
@@ -47,6 +52,20 @@ void HearWallet(CoinsManager& wallet) {
     });
     wallet.diamondsDelivered.Subscribe(wallet, [] {
         if (SpaceRoot::instance) SpaceRoot::instance->ShipReady();
+    });
+}
+
+void HearDialogues(DialoguePanel& dialogues) {
+    dialogues.dialogueOver.Subscribe(dialogues, [](const std::string& theme) {
+        if (theme == "gameOpen") {
+            if (SpaceRoot::instance) SpaceRoot::instance->OpeningDialogueOverAndActiveStartButton();
+            if (UpgradePanel::instance) UpgradePanel::instance->ShowButton();
+        } else if (theme == "gameEnd") {
+            if (EndingPanel::instance) EndingPanel::instance->Show();
+        } else if (theme == "relic") {
+            // The player may have flown home while the conversation ran.
+            if (CurrentGameState::IsNot(GameState::inSpace)) MainCanvas::SpawnRelicBooty();
+        }
     });
 }
 

@@ -4,9 +4,11 @@
 namespace df {
 
 class CoinsManager;
+class DialoguePanel;
 class OptionsManager;
 
 void HearOptions(OptionsManager& options);
 void HearWallet(CoinsManager& wallet);
+void HearDialogues(DialoguePanel& dialogues);
 
 }  // namespace df

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/GameSpeedManager.h"
 #include "flow/MainCanvas.h"
 #include "relics/RelicBootyContainer.h"
 #include "relics/RelicBootyPanel.h"
@@ -164,7 +165,11 @@ GameObject* BuildRelicBootyPanel() {
     GameObject* root = SizedUIObject("RelicBootyPanel", nullptr, kPanelSize);
     root->transform().SetLocalScale(0);  // it pops open when it wakes
     auto* panel = root->AddComponent<RelicBootyPanel>();
-    root->AddComponent<ModalPanel>();  // the battle waits for the choice; Escape cannot skip it
+    auto* modal = root->AddComponent<ModalPanel>();  // the battle waits for the choice; Escape cannot skip it
+    panel->relicChosen.Subscribe(*panel, [modal] {
+        modal->SetEnabled(false);
+        if (GameSpeedManager::instance) GameSpeedManager::instance->GameUnPause();
+    });
 
     GameObject* booty = panel->bootyPanel = SizedUIObject("bootyPanel", &root->transform(), kPanelSize);
     auto* back = booty->AddComponent<Image>();

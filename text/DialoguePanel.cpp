@@ -9,13 +9,9 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
-#include "flow/EndingPanel.h"
-#include "flow/MainCanvas.h"
-#include "flow/SpaceRoot.h"
 #include "fx/AudioManager.h"
 #include "progression/GameState.h"
 #include "text/LocalisedLine.h"
-#include "upgrades/UpgradePanel.h"
 
 namespace df {
 namespace {
@@ -121,7 +117,7 @@ void DialoguePanel::TalkOver() {
     for (GameObject* container : {assistantDialogueContainer, commanderDialogueContainer})
         if (container) HideContainer(*container);
     dialogueIndex = 0;
-    RunEndAction();
+    dialogueOver.Raise(currentDialogusTheme);
 }
 
 void DialoguePanel::ContainerShowContent(GameObject& container, const std::string& content) {
@@ -153,19 +149,6 @@ Routine DialoguePanel::DeactivateLater(GameObject& container) {
 
 Coroutine& DialoguePanel::PendingHideOf(const GameObject& container) {
     return &container == assistantDialogueContainer ? assistantHide_ : commanderHide_;
-}
-
-void DialoguePanel::RunEndAction() {
-    if (currentDialogusTheme == "gameOpen") {
-        if (SpaceRoot::instance) SpaceRoot::instance->OpeningDialogueOverAndActiveStartButton();
-        if (UpgradePanel::instance) UpgradePanel::instance->ShowButton();
-    } else if (currentDialogusTheme == "gameEnd") {
-        if (EndingPanel::instance) EndingPanel::instance->Show();
-    } else if (currentDialogusTheme == "relic") {
-        // The player may have flown home while the conversation ran.
-        if (CurrentGameState::IsNot(GameState::inSpace))
-            MainCanvas::SpawnRelicBooty();
-    }
 }
 
 }  // namespace df

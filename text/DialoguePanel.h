@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "text/DialogueGroupSO.h"
 
 namespace df {
@@ -29,6 +30,7 @@ public:
     std::vector<dialogue> currentDialogues;
     int32_t dialogueIndex = 0;  // the next line to show
     std::string currentDialogusTheme = "null";
+    Signal<const std::string&> dialogueOver;  // the theme of the conversation just over; the scene subscribes
 
     // Bubble animations, on real time so they play while paused.
     static constexpr float kTypeSeconds = 1;
@@ -60,7 +62,6 @@ private:
     void HideContainer(GameObject& container);
     Routine DeactivateLater(GameObject& container);
     Coroutine& PendingHideOf(const GameObject& container);
-    void RunEndAction();
     void NextLineOrOver();
 
     Coroutine assistantHide_, commanderHide_;

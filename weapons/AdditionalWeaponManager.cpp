@@ -17,6 +17,11 @@ void SwitchOnWhile(Component* weapon, int32_t relicCount) {
 
 }  // namespace
 
+void AdditionalWeaponManager::Awake() {
+    instance = this;
+    RelicManager::relicsChanged.Subscribe(*this, [this] { CheckWeapons(); });
+}
+
 void AdditionalWeaponManager::CheckWeapons() {
     const RelicManager* relics = RelicManager::instance;
     if (!relics) return;

@@ -21,7 +21,7 @@ public:
     ShurikenSpawnerController* shurikenSpawnerController = nullptr;
     TopLaserController* topLaserController = nullptr;
 
-    void Awake() override { instance = this; }
+    void Awake() override;
     void Start() override { CheckWeapons(); }
     void OnDestroy() override {
         if (instance == this) instance = nullptr;

@@ -6,8 +6,8 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "flow/RunHistoryPanel.h"
 #include "progression/RunHistory.h"
-#include "progression/RunHistoryPanel.h"
 #include "tests/flow/MainSceneFixture.h"
 #include "tests/progression/ProgressionSceneTest.h"
 

@@ -1,4 +1,4 @@
-#include "progression/RunHistoryPanel.h"
+#include "flow/RunHistoryPanel.h"
 
 #include <algorithm>
 #include <string>
