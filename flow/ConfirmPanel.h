@@ -3,10 +3,10 @@
 // to be answered. Only one is open at a time: asking again replaces the open one.
 #pragma once
 #include <functional>
-#include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "text/Question.h"
 
 namespace df {
 
@@ -14,15 +14,7 @@ class Text;
 
 class ConfirmPanel : public Component {
 public:
-    struct Request {
-        std::string_view titleKey;
-        std::string text;  // already in the player's language
-        std::string_view confirmKey;
-        std::string_view cancelKey = "cancel";
-        std::function<void()> onConfirm;
-        std::function<void()> onCancel;
-        bool escapeCancels = true;
-    };
+    using Request = Question;
 
     static constexpr std::string_view kTemplate = "Prefab/UI/ConfirmPanel";
 

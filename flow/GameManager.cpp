@@ -11,6 +11,7 @@
 #include "flow/RoundKeeper.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
+#include "upgrades/ContainerBase.h"
 #include "upgrades/UpdateManager.h"
 #include "waves/MonsterManager.h"
 #include "waves/SettleMentPanel.h"
@@ -35,6 +36,7 @@ void GameManager::Awake() {
     if (updateManager) updateManager->gameObject().SetActive(true);
     instance = this;
     CurrentGameState::owner = &thisGameState;
+    ContainerBase::setSailBought.Subscribe(*this, [this] { MotherShipSetSail(); });
     if (thisGameState == GameState::updateTest) SwitchOffFightingObjects();
     RegisterGameStateDump();
 }

@@ -2,10 +2,13 @@
 
 #include "engine/core/Scene.h"
 #include "flow/ChildShip.h"
+#include "flow/ConfirmPanel.h"
 #include "flow/EndingPanel.h"
+#include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/MainCanvas.h"
 #include "flow/SpaceRoot.h"
+#include "flow/StarsRoot.h"
 #include "fx/BGMPlayer.h"
 #include "fx/MainCam.h"
 #include "progression/CoinsManager.h"
@@ -67,6 +70,17 @@ void HearDialogues(DialoguePanel& dialogues) {
             if (CurrentGameState::IsNot(GameState::inSpace)) MainCanvas::SpawnRelicBooty();
         }
     });
+}
+
+void HearUpgradeTree(UpdateManager& tree) {
+    tree.starsStill = [] {
+        return StarsRoot::instance && StarsRoot::instance->thisStarState == StarsRoot::starsState::stop;
+    };
+    tree.gameOverShown = [] { return GameOverPanel::instance && GameOverPanel::instance->transform().localScale().x > 0; };
+    tree.panelHidden.Subscribe(tree, [] {
+        if (GameSpeedManager::instance) GameSpeedManager::instance->GameUnPause();
+    });
+    tree.purchaseAsked.Subscribe(tree, [](const Question& question) { ConfirmPanel::Ask(question); });
 }
 
 }  // namespace df

@@ -6,9 +6,11 @@ namespace df {
 class CoinsManager;
 class DialoguePanel;
 class OptionsManager;
+class UpdateManager;
 
 void HearOptions(OptionsManager& options);
 void HearWallet(CoinsManager& wallet);
 void HearDialogues(DialoguePanel& dialogues);
+void HearUpgradeTree(UpdateManager& tree);
 
 }  // namespace df

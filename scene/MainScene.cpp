@@ -18,6 +18,7 @@
 #include "scene/AdTemplates.h"
 #include "scene/ConfirmDialogs.h"
 #include "scene/EffectTemplates.h"
+#include "scene/Listeners.h"
 #include "scene/MiningTemplates.h"
 #include "scene/HudObjects.h"
 #include "scene/HudWidgets.h"
@@ -60,6 +61,7 @@ void BuildMainScene(Scene& scene) {
     UpgradeTreeData::PublishLevelMaxima(UpgradeTreeData::Load());  // before the first load of the player file
     scene.CreateGameObject("DataManager")->AddComponent<DataManager>();
     auto* updateManager = scene.CreateGameObject("UpdateManager")->AddComponent<UpdateManager>();
+    HearUpgradeTree(*updateManager);
     auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
     gameManager->updateManager = updateManager;
     gameManager->thisGameState = kStartGameState;

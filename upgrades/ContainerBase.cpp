@@ -14,7 +14,6 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
-#include "flow/GameManager.h"
 #include "fx/MainCam.h"
 #include "mining/RobotManager.h"
 #include "progression/CoinsManager.h"
@@ -343,7 +342,7 @@ void ContainerBase::Bought() {
         if (CoinsManager::instance) CoinsManager::instance->DiamondsReset();
         return;
     }
-    if (updateDetail == "setSail" && GameManager::instance) GameManager::instance->MotherShipSetSail();
+    if (updateDetail == "setSail") setSailBought.Raise();
 }
 
 // --- helpers -------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
 #include "progression/DataManager.h"
@@ -50,6 +51,8 @@ public:
     static constexpr float kRootHiddenScale = 0.85f;
     static constexpr float kColumnShift = 0.5f;  // taken off every column's x
     static constexpr float kPressTiltDegrees = 7;
+    // "setSail" bought: the game's flow takes the final departure.
+    static inline Signal<> setSailBought;
 
     // Scene settings.
     std::string upgradeTypeString;

@@ -7,11 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
-#include "flow/ConfirmPanel.h"
-#include "flow/GameOverPanel.h"
-#include "flow/GameSpeedManager.h"
 #include "fx/MainCam.h"
-#include "flow/StarsRoot.h"
 #include "fx/AudioManager.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
@@ -58,13 +54,15 @@ bool Up(const Panel* panel) {
     return panel && panel->transform().localScale().x > 0;
 }
 // The lost round's panel and the round report own the screen: the tree must not open under them.
-bool PanelOverTree() { return Up(GameOverPanel::instance) || Up(SettleMentPanel::instance); }
+bool PanelOverTree(const std::function<bool()>& gameOverShown) {
+    return (gameOverShown && gameOverShown()) || Up(SettleMentPanel::instance);
+}
 }  // namespace
 
 void UpdateManager::Update() {
-    const bool starsStill = StarsRoot::instance && StarsRoot::instance->thisStarState == StarsRoot::starsState::stop;
-    if (!starsStill || !CoinsManager::instance) return;
-    if ((Input::GetKeyDown(Key::Space) || Input::GetMouseButtonDown(1)) && !PanelOverTree()) ShowOrHideButtonClick();
+    if (!starsStill || !starsStill() || !CoinsManager::instance) return;
+    if ((Input::GetKeyDown(Key::Space) || Input::GetMouseButtonDown(1)) && !PanelOverTree(gameOverShown))
+        ShowOrHideButtonClick();
     if (currentRootContainerBase)
         currentRootContainerBase->transform().SetLocalEulerAngles(
             {0, 0, kWobbleDegrees * std::cos(kWobbleSpeed * Time::time())});
@@ -106,7 +104,7 @@ void UpdateManager::ShowPanel() {
 void UpdateManager::HidePanel() {
     thisUpdateManagerEnum = UpdateManagerEnum::Hide;
     Hide();
-    if (GameSpeedManager::instance) GameSpeedManager::instance->GameUnPause();
+    panelHidden.Raise();
     RefreshUpgradeButton();
 }
 
@@ -245,17 +243,17 @@ void UpdateManager::AskToPurchase(ContainerBase& node, int32_t price) {
     const bool reset = node.updateDetail == "diamondsReset";
     const int32_t after = wallet.diamondsInventoryCount;
     const int32_t back = SaturateToInt32(int64_t(after) - (int64_t(wallet.motherShipDiamondCount) - price));
-    ConfirmPanel::Ask({.titleKey = reset ? "resetRefundTitle" : "setSailTitle",
-                       .text = reset ? LanguageManager::FormatText("resetRefundText", back, after)
-                                     : LanguageManager::GetText("setSailText"),
-                       .confirmKey = reset ? "resetRefundConfirm" : "setSailConfirm",
-                       .onConfirm = [this, chosen = Ref<ContainerBase>(&node)] {
-                           ContainerBase* asked = chosen;
-                           int32_t price = 0;
-                           if (!asked || !CanAfford(*asked, price)) return;
-                           Purchase(*asked, price);
-                           ShowAllShowingContainerBase();
-                       }});
+    purchaseAsked.Raise({.titleKey = reset ? "resetRefundTitle" : "setSailTitle",
+                         .text = reset ? LanguageManager::FormatText("resetRefundText", back, after)
+                                       : LanguageManager::GetText("setSailText"),
+                         .confirmKey = reset ? "resetRefundConfirm" : "setSailConfirm",
+                         .onConfirm = [this, chosen = Ref<ContainerBase>(&node)] {
+                             ContainerBase* asked = chosen;
+                             int32_t price = 0;
+                             if (!asked || !CanAfford(*asked, price)) return;
+                             Purchase(*asked, price);
+                             ShowAllShowingContainerBase();
+                         }});
 }
 
 // --- modes and refreshes -------------------------------------------------------------------------

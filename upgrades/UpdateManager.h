@@ -4,11 +4,14 @@
 // chosen branch level by level, and runs the choose-and-buy flow when the player releases a node.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec.h"
+#include "text/Question.h"
 
 namespace df {
 
@@ -47,6 +50,14 @@ public:
     // between them, so none is ever out of the view's reach.
     float rootColumnTop = 0;
     float rootColumnBottom = -10;
+
+    // The flow above, set in the scene: the tree takes input only while the stars stand still (no
+    // flight under way), and does not open under the lost round's panel. Unset reads as no.
+    std::function<bool()> starsStill;
+    std::function<bool()> gameOverShown;
+    // What the layers above hear; the scene subscribes them.
+    Signal<> panelHidden;                   // the battle, slowed under the tree, goes on
+    Signal<const Question&> purchaseAsked;  // the final purchases are asked before they are made
 
     // The registry holds the saved levels before any node asks for them.
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "flow/LunchButton.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
+#include "scene/Listeners.h"
 #include "tests/progression/ProgressionSceneTest.h"
 #include "upgrades/UpdateManager.h"
 #include "waves/MonsterManager.h"
@@ -28,6 +29,7 @@ protected:
     void Build(State start) {
         Scene::BuildScope build(*scene);
         tree = Make<UpdateManager>("UpdateManager");
+        HearUpgradeTree(*tree);
         waves = Make<MonsterManager>("MonsterManager");
         speed = Make<GameSpeedManager>("GameSpeedManager");
         game = Make<GameManager>("GameManager");

@@ -56,6 +56,7 @@ protected:
         colors->upgradeLockedColor = kLocked;
         colors->upgradeSoldOutColor = kSoldOut;
         tree = Make<UpdateManager>("Tree");
+        HearUpgradeTree(*tree);
         tree->leftTopOriginalPos = kOrigin;
         tree->leftTopSpaceOriginalPos = kSpaceOrigin;
         tree->containerSize = kSize;
