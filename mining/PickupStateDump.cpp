@@ -3,7 +3,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/StateDump.h"
 #include "mining/Coin.h"
-#include "mining/DiamondDrop.h"
+#include "waves/DiamondDrop.h"
 #include "mining/DiamondInSpace.h"
 
 namespace df {

@@ -4,11 +4,16 @@
 #include "flow/ChildShip.h"
 #include "flow/ConfirmPanel.h"
 #include "flow/EndingPanel.h"
+#include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
+#include "flow/LunchButton.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/MainCanvas.h"
+#include "flow/RoundKeeper.h"
+#include "flow/RunRecorder.h"
 #include "flow/SpaceRoot.h"
 #include "flow/StarsRoot.h"
+#include "flow/TimeManager.h"
 #include "fx/BGMPlayer.h"
 #include "fx/MainCam.h"
 #include "progression/CoinsManager.h"
@@ -19,6 +24,15 @@
 #include "text/TextLoader.h"
 #include "upgrades/UpdateManager.h"
 #include "upgrades/UpgradePanel.h"
+#include "mining/Robot.h"
+#include "mining/RobotManager.h"
+#include "waves/Base.h"
+#include "waves/MonsterManager.h"
+#include "weapons/EnergyShieldController.h"
+#include "weapons/GunRangeManager.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+#include "weapons/WeaponDamageSlider.h"
+#include "weapons/WeaponsManager.h"
 
 namespace df {
 
@@ -81,6 +95,76 @@ void HearUpgradeTree(UpdateManager& tree) {
         if (GameSpeedManager::instance) GameSpeedManager::instance->GameUnPause();
     });
     tree.purchaseAsked.Subscribe(tree, [](const Question& question) { ConfirmPanel::Ask(question); });
+}
+
+void HearBase(Base& base) {
+    base.hit.Subscribe(base, [] {
+        if (EnergyShieldController::instance) EnergyShieldController::instance->BaseHitted();
+    });
+    base.destroyed.Subscribe(base, [] {
+        if (GameManager::instance) GameManager::instance->GameOver();
+    });
+    base.lossCounted.Subscribe(base, [] {
+        RunRecorder::RoundEnded(RunRecord::Ending::lost);
+        if (RoundKeeper::instance) RoundKeeper::instance->RoundOver();  // the kept diamonds still go home
+    });
+    base.roundBegan.Subscribe(base, [] {
+        if (MainCanvas::instance) MainCanvas::instance->GameRoundBegin();
+        if (GameManager::instance) GameManager::instance->GameRoundBegin();
+        if (GunRangeManager::instance) GunRangeManager::instance->UpdateRange();
+        if (WeaponsManager::instance) {
+            WeaponsManager::instance->GetWeapons();
+            WeaponsManager::instance->UpdateWeaponDatas();
+        }
+    });
+    base.roundEnded.Subscribe(base, [] {
+        if (MainCanvas::instance) MainCanvas::instance->GameRoundEnd();
+    });
+}
+
+void HearWaves(MonsterManager& waves) {
+    MonsterManager* w = &waves;
+    waves.countdownChanged.Subscribe(waves, [](float share) {
+        if (TimeManager::instance) TimeManager::instance->UpdateSlider(share);
+    });
+    waves.waveNumberChanged.Subscribe(waves, [](int32_t number) {
+        if (TimeManager::instance) TimeManager::instance->UpdateWaveIndex(number);
+    });
+    waves.waveCleaned.Subscribe(waves, [] {
+        if (RobotManager::instance) RobotManager::instance->SetRobotsReadyTime();
+        if (GunRangeManager::instance) GunRangeManager::instance->HideRange();
+    });
+    waves.launchOpened.Subscribe(waves, [] {
+        if (LunchButton::instance) LunchButton::instance->ShowButton();
+    });
+    waves.waveBeginning.Subscribe(waves, [] {
+        if (RoundKeeper::instance) RoundKeeper::instance->WaveBeginning();  // the wave about to be played
+    });
+    waves.waveBegan.Subscribe(waves, [w] {
+        if (GunRangeManager::instance) GunRangeManager::instance->ShowRange();
+        for (WeaponDamageSlider* slider : w->scene().FindObjectsOfType<WeaponDamageSlider>()) {
+            slider->damageTotal = 0;
+            slider->UpdateDamageText();
+        }
+        for (Robot* robot : w->scene().FindObjectsOfType<Robot>()) robot->BackToBaseFast();
+        if (WeaponDamageSettlementManager::instance) WeaponDamageSettlementManager::instance->damageMax = 1;
+    });
+    waves.launchClosed.Subscribe(waves, [] {
+        if (LunchButton::instance) LunchButton::instance->HideButton();
+    });
+}
+
+void HearBaseAsRobots(Base& base, RobotManager& robots) {
+    RobotManager* r = &robots;
+    base.fieldOn.Subscribe(robots, [r] {
+        r->gameObject().SetActive(true);
+        r->GetRobots();
+    });
+    base.fieldReady.Subscribe(robots, [r] { r->SetRobotsReadyTime(); });
+    base.fieldOff.Subscribe(robots, [r] {
+        r->EmptyAllRobots();
+        r->gameObject().SetActive(false);
+    });
 }
 
 }  // namespace df

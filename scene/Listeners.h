@@ -3,14 +3,21 @@
 
 namespace df {
 
+class Base;
 class CoinsManager;
 class DialoguePanel;
+class MonsterManager;
 class OptionsManager;
+class RobotManager;
 class UpdateManager;
 
 void HearOptions(OptionsManager& options);
 void HearWallet(CoinsManager& wallet);
 void HearDialogues(DialoguePanel& dialogues);
 void HearUpgradeTree(UpdateManager& tree);
+void HearBase(Base& base);
+void HearWaves(MonsterManager& waves);
+// The robots come out and go in with the battlefield.
+void HearBaseAsRobots(Base& base, RobotManager& robots);
 
 }  // namespace df

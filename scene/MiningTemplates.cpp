@@ -11,6 +11,7 @@
 #include "mining/MiningStateDump.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
+#include "scene/Listeners.h"
 #include "scene/WaveArt.h"
 #include "scene/WeaponTemplates.h"
 #include "waves/Base.h"
@@ -90,7 +91,7 @@ void BuildMiningObjects(Scene& scene) {
     if (!base) LogWarning("the battlefield has no base; the robots work from the origin");
     GameObject* managerObject = scene.CreateGameObject("RobotManager", base ? &base->transform() : nullptr);
     RobotManager* manager = managerObject->AddComponent<RobotManager>();
-    if (base) base->robotManager = manager;
+    if (base) HearBaseAsRobots(*base, *manager);
 }
 
 }  // namespace df

@@ -6,9 +6,9 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "mining/Coin.h"
-#include "mining/DiamondDrop.h"
+#include "waves/DiamondDrop.h"
 #include "mining/DiamondInSpace.h"
-#include "mining/GetMineralValueText.h"
+#include "fx/GetMineralValueText.h"
 #include "mining/PickupStateDump.h"
 #include "scene/WaveArt.h"
 

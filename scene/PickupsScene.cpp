@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/Canvas.h"
-#include "mining/GetMineralValueText.h"
+#include "fx/GetMineralValueText.h"
 #include "progression/CoinsManager.h"
 #include "relics/RelicManager.h"
 #include "scene/PickupTemplates.h"

@@ -69,7 +69,7 @@ void BuildRoundEndScene(Scene& scene) {
     HearOptions(*scene.CreateGameObject("OptionsManager")->AddComponent<OptionsManager>());
     scene.CreateGameObject("LanguageManager")->AddComponent<LanguageManager>();
     scene.CreateGameObject("GameManager")->AddComponent<GameManager>()->thisGameState = GameManager::GameState::gameOver;
-    scene.CreateGameObject("MonsterManager")->AddComponent<MonsterManager>();
+    HearWaves(*scene.CreateGameObject("MonsterManager")->AddComponent<MonsterManager>());
     GameObject* canvas = scene.CreateGameObject("MainCanvas");
     canvas->AddComponent<Canvas>();
     BuildHudObjects(canvas->transform());

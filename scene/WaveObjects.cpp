@@ -4,6 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "scene/Listeners.h"
 #include "scene/WaveArt.h"
 #include "scene/WaveTemplates.h"
 #include "waves/Base.h"
@@ -75,6 +76,8 @@ WaveObjects BuildWaveObjects(Scene& scene) {
                                         WaveArt::LoadSprite("Sprite/base/base", kPadPivot), kBodyOrder);
     made.base->weaponsRoot = scene.CreateGameObject("WeaponsRoot", &root->transform());
     made.base->baseLifeSlider = BuildLifeDisplay(scene, root->transform());
+    HearWaves(*made.monsterManager);
+    HearBase(*made.base);
     RegisterWaveStateDump();
     return made;
 }

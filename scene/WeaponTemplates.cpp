@@ -9,7 +9,7 @@
 #include "engine/resources/Resources.h"
 #include "scene/WaveArt.h"
 #include "weapons/Bullet.h"
-#include "weapons/DamageValueText.h"
+#include "fx/DamageValueText.h"
 #include "weapons/GunController.h"
 #include "weapons/LaserBullet.h"
 #include "weapons/LaserSpawnerController.h"

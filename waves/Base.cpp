@@ -8,25 +8,17 @@
 #include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "flow/GameManager.h"
-#include "flow/RunRecorder.h"
 #include "fx/MainCam.h"
-#include "flow/MainCanvas.h"
-#include "flow/RoundKeeper.h"
 #include "fx/AudioManager.h"
 #include "fx/BGMPlayer.h"
 #include "fx/EffectManager.h"
-#include "mining/DiamondDrop.h"
-#include "mining/GetMineralValueText.h"
-#include "mining/RobotManager.h"
+#include "waves/DiamondDrop.h"
+#include "fx/GetMineralValueText.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
 #include "progression/GameState.h"
 #include "waves/BaseLifeSlider.h"
 #include "waves/MonsterManager.h"
-#include "weapons/EnergyShieldController.h"
-#include "weapons/GunRangeManager.h"
-#include "weapons/WeaponsManager.h"
 
 namespace df {
 
@@ -87,12 +79,12 @@ void Base::Hitted(float _value) {
         lifeCurrent = 0;
         Dead();
     }
-    if (EnergyShieldController::instance) EnergyShieldController::instance->BaseHitted();
+    hit.Raise();
     AudioManager::PlayClips("baseHitted", 0.75f);
 }
 
 void Base::Dead() {
-    if (GameManager::instance) GameManager::instance->GameOver();
+    destroyed.Raise();
     SwitchOff();
     CoinsManager* wallet = CoinsManager::instance;
     const int32_t drops = wallet ? int32_t(std::floor(0.5 * double(wallet->diamondCount))) : 0;
@@ -109,8 +101,7 @@ void Base::Dead() {
         record.diamondsKept = wallet->diamondCount;
     }
     lastDeath = record;
-    RunRecorder::RoundEnded(RunRecord::Ending::lost);
-    if (RoundKeeper::instance) RoundKeeper::instance->RoundOver();  // the kept diamonds still go home
+    lossCounted.Raise();
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("baseExplosionEffect", transform().position(), Quat::identity());
 }
@@ -131,30 +122,18 @@ void Base::SetBattlefieldActive(bool active) {
 
 void Base::SwitchOff() {
     SetBattlefieldActive(false);
-    if (robotManager) {
-        robotManager->EmptyAllRobots();
-        robotManager->gameObject().SetActive(false);
-    }
+    fieldOff.Raise();
     if (baseLifeSlider) baseLifeSlider->gameObject().SetActive(false);
-    if (MainCanvas::instance) MainCanvas::instance->GameRoundEnd();
+    roundEnded.Raise();
     RefreshMusic();
 }
 
 void Base::SwitchOn() {
     SetBattlefieldActive(true);
-    if (robotManager) {
-        robotManager->gameObject().SetActive(true);
-        robotManager->GetRobots();
-    }
+    fieldOn.Raise();
     if (baseLifeSlider) baseLifeSlider->gameObject().SetActive(true);
-    if (robotManager) robotManager->SetRobotsReadyTime();
-    if (MainCanvas::instance) MainCanvas::instance->GameRoundBegin();
-    if (GameManager::instance) GameManager::instance->GameRoundBegin();
-    if (GunRangeManager::instance) GunRangeManager::instance->UpdateRange();
-    if (WeaponsManager::instance) {
-        WeaponsManager::instance->GetWeapons();
-        WeaponsManager::instance->UpdateWeaponDatas();
-    }
+    fieldReady.Raise();
+    roundBegan.Raise();
     RefreshMusic();
 }
 

@@ -6,12 +6,12 @@
 #include <optional>
 
 #include "engine/core/Component.h"
-#include "mining/GetMineralValueText.h"
+#include "engine/core/Signal.h"
+#include "fx/GetMineralValueText.h"
 
 namespace df {
 
 class BaseLifeSlider;
-class RobotManager;
 
 class Base : public Component {
 public:
@@ -24,7 +24,6 @@ public:
     float goldMineralValue = 0;
     GameObject* baseSelf = nullptr;
     GameObject* baseShadow = nullptr;
-    RobotManager* robotManager = nullptr;
     Ref<GameObject> baseDestroyedRuin;
     float baseLifeRestoreSpeed = 0;
 
@@ -39,6 +38,16 @@ public:
     // cost frames, so past it each drop stands for several.
     static constexpr int32_t kMaxDiamondDrops = 40;
     std::optional<DeathRecord> lastDeath;
+
+    // What the layers above hear; the scene subscribes them.
+    Signal<> hit;          // a monster's strike took its life
+    Signal<> destroyed;    // the life ran out: the game is over, before anything else happens
+    Signal<> lossCounted;  // the fallen base's losses are counted (lastDeath): the round ends lost
+    Signal<> fieldOn;      // the battlefield is switched on: the robots come out
+    Signal<> fieldReady;   // and the life bar with it: the robots wait their start
+    Signal<> roundBegan;   // then the round begins
+    Signal<> fieldOff;     // the battlefield is switched off: the robots go in
+    Signal<> roundEnded;   // and the life bar with it
 
     void Awake() override { instance = this; }
     void Start() override { ResetBase(); }

@@ -17,7 +17,7 @@
 #include "waves/Base.h"
 #include "waves/LifeSlider.h"
 #include "waves/MonsterManager.h"
-#include "weapons/DamageValueText.h"
+#include "fx/DamageValueText.h"
 
 namespace df {
 

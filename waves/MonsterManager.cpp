@@ -8,12 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "flow/LunchButton.h"
-#include "flow/RoundKeeper.h"
-#include "flow/TimeManager.h"
-#include "mining/DiamondDrop.h"
-#include "mining/Robot.h"
-#include "mining/RobotManager.h"
+#include "waves/DiamondDrop.h"
 #include "progression/DataManager.h"
 #include "progression/GameState.h"
 #include "relics/RelicManager.h"
@@ -24,10 +19,6 @@
 #include "waves/Monster.h"
 #include "waves/MonsterOX.h"
 #include "waves/MonsterShooterBullet.h"
-#include "weapons/GunRangeManager.h"
-#include "weapons/MushRoomBomb.h"
-#include "weapons/WeaponDamageSettlementManager.h"
-#include "weapons/WeaponDamageSlider.h"
 
 namespace df {
 
@@ -107,14 +98,14 @@ void MonsterManager::FixedUpdate() {
 
 void MonsterManager::EnterMonsterTime() {
     allMonsterDead = false;
-    if (TimeManager::instance) TimeManager::instance->UpdateSlider(1);
+    countdownChanged.Raise(1);
     thisGameState = GameState::MonsterTime;
 }
 
 void MonsterManager::CountDownToNextWave() {
     spawnTimer -= Time::deltaTime;
     if (spawnTimer <= 0) WaveBegin();
-    if (TimeManager::instance) TimeManager::instance->UpdateSlider(spawnTimer / spawnTimeMax);
+    countdownChanged.Raise(spawnTimer / spawnTimeMax);
     thisGameState = GameState::MiningTime;
 }
 
@@ -125,12 +116,11 @@ bool MonsterManager::RelicOfferDue(int32_t waveIndex, int32_t interval) {
 }
 
 void MonsterManager::WaveClean() {
-    if (RobotManager::instance) RobotManager::instance->SetRobotsReadyTime();
-    if (GunRangeManager::instance) GunRangeManager::instance->HideRange();
+    waveCleaned.Raise();
     const int32_t interval = RelicManager::instance ? RelicManager::instance->supplyBoxAppearIntervalRoundCount() : 8;
     if (RelicOfferDue(waveIndex, interval) && DialoguePanel::instance)
         DialoguePanel::instance->StartDialoguesWithString("relic", 1);
-    if (LunchButton::instance) LunchButton::instance->ShowButton();
+    launchOpened.Raise();
     if (TipPanel::instance) {
         if (waveIndex == 2)
             TipPanel::instance->ShowLunchShipTip();
@@ -145,21 +135,15 @@ void MonsterManager::GetIntervalBetweenWaves() {
 }
 
 void MonsterManager::WaveBegin() {
-    if (RoundKeeper::instance) RoundKeeper::instance->WaveBeginning();  // the wave about to be played
+    waveBeginning.Raise();
     GetIntervalBetweenWaves();
     spawnTimer = spawnTimeMax;
     if (!SpawnMonsterLevel(waveIndex)) return;  // the same wave is tried again after the next pause
-    if (TimeManager::instance) TimeManager::instance->UpdateWaveIndex(globalWaveNumber());
+    waveNumberChanged.Raise(globalWaveNumber());
     ++waveIndex;
-    if (GunRangeManager::instance) GunRangeManager::instance->ShowRange();
-    for (WeaponDamageSlider* slider : scene().FindObjectsOfType<WeaponDamageSlider>()) {
-        slider->damageTotal = 0;
-        slider->UpdateDamageText();
-    }
-    for (Robot* robot : scene().FindObjectsOfType<Robot>()) robot->BackToBaseFast();
-    if (LunchButton::instance) LunchButton::instance->HideButton();
+    waveBegan.Raise();
+    launchClosed.Raise();
     if (waveIndex == 3 && TipPanel::instance) TipPanel::instance->ShowChangeGameSpeedTip();
-    if (WeaponDamageSettlementManager::instance) WeaponDamageSettlementManager::instance->damageMax = 1;
 }
 
 bool MonsterManager::SpawnMonsterLevel(int32_t monsterLevelIndex) {
@@ -196,7 +180,7 @@ void MonsterManager::ResetData() {
     const int32_t skipped = int32_t(DataManager::getCurrentValueByString("baseWaveSkipper"));
     waveIndex = Saturate(int64_t(waveIndex) + skipped % kWavesPerCycle);
     roundIndex = Saturate(int64_t(roundIndex) + skipped / kWavesPerCycle);
-    if (TimeManager::instance) TimeManager::instance->UpdateWaveIndex(globalWaveNumber());
+    waveNumberChanged.Raise(globalWaveNumber());
     if (LevelManager* levels = LevelManager::instance) levels->DrawLevelContent();
     waveDataSettlementList.clear();
     AddWaveDataSettlement();
@@ -302,7 +286,7 @@ void MonsterManager::DestroyAliveMonsters() {
     destroyAll((MonsterShooterBullet*)nullptr);
     destroyAll((DiamondDrop*)nullptr);
     destroyAll((LifeSlider*)nullptr);
-    destroyAll((MushRoomBomb*)nullptr);
+    fieldCleared.Raise();
 }
 
 // --- spawn patterns ------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "engine/math/Vec.h"
 #include "waves/MonsterLevel.h"
 
@@ -44,6 +45,17 @@ public:
     static constexpr int32_t kWavesPerCycle = 16;
     // Groups spawn this far outside the gun range.
     static constexpr float kSpawnBeyondRange = 2.5f;
+
+    // What the layers above hear; the scene subscribes them.
+    Signal<float> countdownChanged;     // share of the pause left before the next wave; 1 while monsters fight
+    Signal<int32_t> waveNumberChanged;  // the wave number to show
+    Signal<> waveCleaned;               // the last monster of the wave is gone
+    Signal<> launchOpened;              // between waves: the ship may launch home
+    Signal<> waveBeginning;             // before anything of the next wave is done
+    Signal<> waveBegan;                 // its monsters are on their way
+    Signal<> launchClosed;              // the ship stays while a wave is fought
+    // The field is cleared of monsters, their bullets and bars, and drops; what else lies about goes too.
+    static inline Signal<> fieldCleared;
 
     void Awake() override;
     void Start() override;

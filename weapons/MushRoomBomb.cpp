@@ -6,9 +6,16 @@
 #include "engine/core/Scene.h"
 #include "fx/EffectManager.h"
 #include "waves/Monster.h"
+#include "waves/MonsterManager.h"
 #include "weapons/MonsterField.h"
 
 namespace df {
+
+void MushRoomBomb::Awake() {
+    MonsterManager::fieldCleared.Subscribe(*this, [this] { Destroy(&gameObject()); });
+}
+
+void MushRoomBomb::OnDestroy() { MonsterManager::fieldCleared.Unsubscribe(*this); }
 
 void MushRoomBomb::FixedUpdate() {
     if (++frameIndex < kCheckEverySteps) return;

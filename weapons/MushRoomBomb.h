@@ -16,6 +16,9 @@ public:
 
     int32_t frameIndex = 0;  // physics steps since the last check
 
+    // Cleared with the monsters after a lost round.
+    void Awake() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void Explosion();
 };

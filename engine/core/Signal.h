@@ -14,20 +14,30 @@ class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
+    // One subscribed while the signal is being raised hears the next raise, not this one.
     void Subscribe(Object& owner, Listener listener) {
-        if (listener) listeners_.push_back({Ref<Object>(&owner), std::move(listener)});
+        if (!listener) return;
+        (raising_ ? pending_ : listeners_).push_back({Ref<Object>(&owner), std::move(listener)});
     }
     void Unsubscribe(const Object& owner) {
-        std::erase_if(listeners_, [&](const Entry& entry) { return entry.owner.get() == &owner; });
+        for (std::vector<Entry>* list : {&listeners_, &pending_})
+            for (Entry& entry : *list)
+                if (entry.owner.get() == &owner) entry.owner = nullptr;
+        if (!raising_) Compact();
     }
-    size_t listenerCount() const { return listeners_.size(); }
+    size_t listenerCount() const { return listeners_.size() + pending_.size(); }
 
-    // In the order the listeners subscribed; one may subscribe or unsubscribe others meanwhile.
+    // In the order the listeners subscribed. Raising allocates nothing, so a step may raise.
     void Raise(Args... args) {
-        std::erase_if(listeners_, [](const Entry& entry) { return !entry.owner; });
-        const std::vector<Entry> listeners = listeners_;
-        for (const Entry& entry : listeners) {
-            if (entry.owner) entry.listener(args...);
+        if (!raising_) Compact();
+        ++raising_;
+        const size_t count = listeners_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (listeners_[i].owner) listeners_[i].listener(args...);
+        }
+        if (--raising_ == 0) {
+            for (Entry& entry : pending_) listeners_.push_back(std::move(entry));
+            pending_.clear();
         }
     }
 
@@ -36,7 +46,12 @@ private:
         Ref<Object> owner;
         Listener listener;
     };
-    std::vector<Entry> listeners_;
+    void Compact() {
+        std::erase_if(listeners_, [](const Entry& entry) { return !entry.owner; });
+    }
+
+    std::vector<Entry> listeners_, pending_;
+    int raising_ = 0;
 };
 
 }  // namespace df

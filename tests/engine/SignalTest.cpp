@@ -36,17 +36,30 @@ TEST_F(Listening, ADestroyedListenerIsNeverCalledAndIsDropped) {
     EXPECT_EQ(signal.listenerCount(), 1u);
 }
 
-TEST_F(Listening, AListenerMayUnsubscribeItselfOrOthersWhileHearing) {
+TEST_F(Listening, ListenersChangedDuringARaiseCountFromTheNextOne) {
     Component* a = Listener("a");
-    Component* b = Listener("b");
-    signal.Subscribe(*a, [&](int) { signal.Unsubscribe(*b); });
+    Component* b = scene->CreateGameObject("b")->AddComponent<Component>();
+    signal.Subscribe(*a, [&](int value) {
+        signal.Unsubscribe(*b);
+        if (value == 1) signal.Subscribe(*a, [&](int later) { heard.push_back("late" + std::to_string(later)); });
+    });
+    signal.Subscribe(*b, [&](int value) { heard.push_back("b" + std::to_string(value)); });
     signal.Raise(1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1"})) << "a raise already under way reaches everyone";
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1"})) << "b left before its turn; the late one waits";
     heard.clear();
     signal.Raise(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a2"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"a2", "late2"}));
     signal.Unsubscribe(*a);
     EXPECT_EQ(signal.listenerCount(), 0u);
+}
+
+TEST_F(Listening, AListenerMayRaiseTheSignalAgain) {
+    Component* a = Listener("a");
+    signal.Subscribe(*a, [&](int value) {
+        if (value < 3) signal.Raise(value + 1);
+    });
+    signal.Raise(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a1", "a2", "a3"}));
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ protected:
         tree = Make<UpdateManager>("UpdateManager");
         HearUpgradeTree(*tree);
         waves = Make<MonsterManager>("MonsterManager");
+        HearWaves(*waves);
         speed = Make<GameSpeedManager>("GameSpeedManager");
         game = Make<GameManager>("GameManager");
         game->updateManager = tree;

@@ -15,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "scene/HudObjects.h"
+#include "scene/Listeners.h"
 #include "tests/flow/HudFixture.h"
 #include "waves/Base.h"
 #include "waves/MonsterLevel.h"
@@ -45,6 +46,7 @@ protected:
         game = Make<GameManager>("GameManager");
         game->thisGameState = GameState::gameOver;
         director = Make<MonsterManager>("MonsterManager");
+        HearWaves(*director);
         {
             Scene::BuildScope build(*scene);
             BuildHudObjects(canvas());
@@ -244,6 +246,7 @@ TEST_F(SettleMentPanelTest, ABigWavesIconsCloseUpInsideTheirColumn) {
 // After a lost base the loss line is on screen with what was kept and lost.
 TEST_F(SettleMentPanelTest, ALostBaseShowsWhatTheLossCost) {
     auto* base = Make<Base>("Base");
+    HearBase(*base);
     base->lastDeath = Base::DeathRecord{50, 21, 10, 10};
     Report({Record(1, 0, 0), Record(2, 0, 0)});
     EXPECT_TRUE(panel->lossText->gameObject().activeInHierarchy());

@@ -12,6 +12,7 @@
 #include "flow/SpaceRoot.h"
 #include "flow/Star.h"
 #include "flow/StarsRoot.h"
+#include "scene/Listeners.h"
 #include "tests/progression/ProgressionSceneTest.h"
 #include "waves/Base.h"
 
@@ -34,6 +35,7 @@ protected:
         game = Make<GameManager>("GameManager");
         game->thisGameState = GameManager::GameState::inSpace;
         base = Make<Base>("Base");
+        HearBase(*base);
         baseSelf = scene->CreateGameObject("BaseSelf", &base->gameObject().transform());
         base->baseSelf = baseSelf;
 

@@ -10,9 +10,10 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "mining/Coin.h"
-#include "mining/DiamondDrop.h"
+#include "scene/Listeners.h"
+#include "waves/DiamondDrop.h"
 #include "mining/DiamondInSpace.h"
-#include "mining/GetMineralValueText.h"
+#include "fx/GetMineralValueText.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
 #include "scene/PickupTemplates.h"
@@ -30,6 +31,7 @@ struct PickupsTest : EngineTest {
         RegisterPickupTemplates();
         wallet = scene->CreateGameObject("CoinsManager")->AddComponent<CoinsManager>();
         base = scene->CreateGameObject("Base")->AddComponent<Base>();
+        HearBase(*base);
         Frames(1);
     }
 

@@ -7,8 +7,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/LineRenderer.h"
-#include "mining/DiamondDrop.h"
-#include "mining/GetMineralValueText.h"
+#include "waves/DiamondDrop.h"
+#include "fx/GetMineralValueText.h"
 #include "tests/waves/WavesFixture.h"
 #include "waves/BaseLifeSlider.h"
 

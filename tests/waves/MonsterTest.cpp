@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "mining/Coin.h"
 #include "tests/waves/WavesFixture.h"
-#include "mining/DiamondDrop.h"
+#include "waves/DiamondDrop.h"
 #include "waves/LifeSlider.h"
 #include "waves/MonsterShooterBullet.h"
 

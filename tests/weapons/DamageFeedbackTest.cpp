@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "scene/WeaponObjects.h"
 #include "tests/weapons/WeaponsFixture.h"
-#include "weapons/DamageValueText.h"
+#include "fx/DamageValueText.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 
 namespace df::test {

@@ -1,4 +1,4 @@
-#include "mining/DiamondDrop.h"
+#include "waves/DiamondDrop.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"

@@ -1,4 +1,4 @@
-#include "weapons/DamageValueText.h"
+#include "fx/DamageValueText.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "mining/GetMineralValueText.h"
+#include "fx/GetMineralValueText.h"
 
 #include <string>
 
