@@ -22,6 +22,7 @@
 #include "flow/TimeManager.h"
 #include "progression/CoinsManager.h"
 #include "scene/HudArt.h"
+#include "scene/Listeners.h"
 #include "scene/ProgressionPanels.h"
 #include "scene/UIWidgets.h"
 #include "text/DialoguePanel.h"
@@ -177,6 +178,7 @@ SettleMentPanel* BuildReport(Transform& canvas) {
     auto* panel = object->AddComponent<SettleMentPanel>();
     panel->asidePosition = kReportAsidePosition;
     panel->asideScale = kReportAsideScale;
+    HearReport(*panel);
     object->AddComponent<ModalPanel>()->close = [panel] { panel->CloseButton(); };
     Transform& at = object->transform();
     GameObject* title = HudChild("Title", at, kTop, kReportTitleOffset, kReportTitleSize);

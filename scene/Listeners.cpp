@@ -28,6 +28,7 @@
 #include "mining/RobotManager.h"
 #include "waves/Base.h"
 #include "waves/MonsterManager.h"
+#include "waves/SettleMentPanel.h"
 #include "weapons/EnergyShieldController.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/WeaponDamageSettlementManager.h"
@@ -151,6 +152,12 @@ void HearWaves(MonsterManager& waves) {
     });
     waves.launchClosed.Subscribe(waves, [] {
         if (LunchButton::instance) LunchButton::instance->HideButton();
+    });
+}
+
+void HearReport(SettleMentPanel& report) {
+    report.closedAfterLoss.Subscribe(report, [] {
+        if (GameOverPanel::instance) GameOverPanel::instance->Show();
     });
 }
 

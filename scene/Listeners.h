@@ -9,6 +9,7 @@ class DialoguePanel;
 class MonsterManager;
 class OptionsManager;
 class RobotManager;
+class SettleMentPanel;
 class UpdateManager;
 
 void HearOptions(OptionsManager& options);
@@ -17,6 +18,7 @@ void HearDialogues(DialoguePanel& dialogues);
 void HearUpgradeTree(UpdateManager& tree);
 void HearBase(Base& base);
 void HearWaves(MonsterManager& waves);
+void HearReport(SettleMentPanel& report);
 // The robots come out and go in with the battlefield.
 void HearBaseAsRobots(Base& base, RobotManager& robots);
 

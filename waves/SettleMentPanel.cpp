@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "flow/GameOverPanel.h"
 #include "progression/GameState.h"
 #include "progression/SaturatingMath.h"
 #include "text/LanguageManager.h"
@@ -159,9 +158,7 @@ void SettleMentPanel::CloseButton() {
     for (WaveDataSettleMentContainer* row : containers) Destroy(&row->gameObject());
     containers.clear();
     SetContentRows(0);
-    if (CurrentGameState::Is(GameState::gameOver) &&
-        GameOverPanel::instance)
-        GameOverPanel::instance->Show();
+    if (CurrentGameState::Is(GameState::gameOver)) closedAfterLoss.Raise();
 }
 
 }  // namespace df

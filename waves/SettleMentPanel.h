@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Signal.h"
 #include "engine/math/Vec.h"
 
 namespace df {
@@ -38,6 +39,7 @@ public:
     WaveDataSettleMentContainer* totalsRow = nullptr;   // shown once every row is in
     Text* lossText = nullptr;                           // shown after a lost base
     Vec2 asidePosition;                                 // where it stands in space, and at what scale
+    Signal<> closedAfterLoss;  // the report of a lost round is closed: the game-over panel follows
     float asideScale = 1;
 
     void Awake() override { instance = this; }
