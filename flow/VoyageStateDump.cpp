@@ -4,9 +4,9 @@
 #include "engine/platform/StateDump.h"
 #include "engine/render/Camera.h"
 #include "flow/ChildShip.h"
-#include "fx/MainCam.h"
 #include "flow/SpaceRoot.h"
 #include "flow/StarsRoot.h"
+#include "fx/MainCam.h"
 
 namespace df {
 namespace {

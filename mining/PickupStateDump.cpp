@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/StateDump.h"
 #include "mining/Coin.h"
-#include "waves/DiamondDrop.h"
 #include "mining/DiamondInSpace.h"
+#include "waves/DiamondDrop.h"
 
 namespace df {
 

@@ -5,12 +5,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "mining/Coin.h"
-#include "waves/DiamondDrop.h"
-#include "mining/DiamondInSpace.h"
 #include "fx/GetMineralValueText.h"
+#include "mining/Coin.h"
+#include "mining/DiamondInSpace.h"
 #include "mining/PickupStateDump.h"
 #include "scene/WaveArt.h"
+#include "waves/DiamondDrop.h"
 
 namespace df {
 namespace {

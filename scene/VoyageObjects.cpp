@@ -14,13 +14,13 @@
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
 #include "flow/ChildShip.h"
-#include "fx/MainCam.h"
 #include "flow/ShipGoButton.h"
 #include "flow/ShipUpgradeButton.h"
 #include "flow/SpaceRoot.h"
 #include "flow/Star.h"
 #include "flow/StarsRoot.h"
 #include "flow/VoyageStateDump.h"
+#include "fx/MainCam.h"
 #include "text/TextLoader.h"
 
 namespace df {

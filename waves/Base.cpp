@@ -8,16 +8,16 @@
 #include "engine/platform/Application.h"
 #include "engine/random/Random.h"
 #include "engine/resources/Resources.h"
-#include "fx/MainCam.h"
 #include "fx/AudioManager.h"
 #include "fx/BGMPlayer.h"
 #include "fx/EffectManager.h"
-#include "waves/DiamondDrop.h"
 #include "fx/GetMineralValueText.h"
+#include "fx/MainCam.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
 #include "progression/GameState.h"
 #include "waves/BaseLifeSlider.h"
+#include "waves/DiamondDrop.h"
 #include "waves/MonsterManager.h"
 
 namespace df {

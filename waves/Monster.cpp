@@ -10,6 +10,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/tween/Tween.h"
 #include "fx/AudioManager.h"
+#include "fx/DamageValueText.h"
 #include "fx/EffectManager.h"
 #include "progression/GameState.h"
 #include "progression/OptionsManager.h"
@@ -17,7 +18,6 @@
 #include "waves/Base.h"
 #include "waves/LifeSlider.h"
 #include "waves/MonsterManager.h"
-#include "fx/DamageValueText.h"
 
 namespace df {
 

@@ -9,16 +9,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/resources/Resources.h"
-#include "mining/Coin.h"
-#include "scene/Listeners.h"
-#include "waves/DiamondDrop.h"
-#include "mining/DiamondInSpace.h"
 #include "fx/GetMineralValueText.h"
+#include "mining/Coin.h"
+#include "mining/DiamondInSpace.h"
 #include "progression/CoinsManager.h"
 #include "progression/DataManager.h"
+#include "scene/Listeners.h"
 #include "scene/PickupTemplates.h"
 #include "tests/engine/EngineFixture.h"
 #include "waves/Base.h"
+#include "waves/DiamondDrop.h"
 
 namespace df::test {
 namespace {

@@ -7,10 +7,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/LineRenderer.h"
-#include "waves/DiamondDrop.h"
 #include "fx/GetMineralValueText.h"
 #include "tests/waves/WavesFixture.h"
 #include "waves/BaseLifeSlider.h"
+#include "waves/DiamondDrop.h"
 
 namespace df::test {
 namespace {

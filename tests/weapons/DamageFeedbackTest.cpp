@@ -1,12 +1,12 @@
 // Damage numbers over monsters, the per-weapon damage bars and the panel that sizes them.
 #include "engine/render/TextMesh.h"
-#include "fx/EffectManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "fx/DamageValueText.h"
+#include "fx/EffectManager.h"
 #include "scene/WeaponObjects.h"
 #include "tests/weapons/WeaponsFixture.h"
-#include "fx/DamageValueText.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 
 namespace df::test {
