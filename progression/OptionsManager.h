@@ -51,7 +51,7 @@ public:
     static constexpr int32_t kLanguageCount = 3;
 
     // What the layers above hear; the scene subscribes them.
-    Signal<> languageChosen;      // at Awake and at a language button, before anything is shown in it
+    Signal<> languageChosen;      // the language is loaded (Awake) or picked: texts are read in it from now on
     Signal<> languageChanged;     // a language button, once the language is chosen
     Signal<> musicToggled;
     Signal<> musicVolumeChanged;

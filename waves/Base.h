@@ -44,10 +44,10 @@ public:
     Signal<> destroyed;    // the life ran out: the game is over, before anything else happens
     Signal<> lossCounted;  // the fallen base's losses are counted (lastDeath): the round ends lost
     Signal<> fieldOn;      // the battlefield is switched on: the robots come out
-    Signal<> fieldReady;   // and the life bar with it: the robots wait their start
+    Signal<> fieldReady;   // its life bar is up too: the robots wait their start
     Signal<> roundBegan;   // then the round begins
     Signal<> fieldOff;     // the battlefield is switched off: the robots go in
-    Signal<> roundEnded;   // and the life bar with it
+    Signal<> roundEnded;   // its life bar is down too: the round is over
 
     void Awake() override { instance = this; }
     void Start() override { ResetBase(); }
