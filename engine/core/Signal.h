@@ -17,7 +17,12 @@ public:
     // One subscribed while the signal is being raised hears the next raise, not this one.
     void Subscribe(Object& owner, Listener listener) {
         if (!listener) return;
-        (raising_ ? pending_ : listeners_).push_back({Ref<Object>(&owner), std::move(listener)});
+        if (raising_) {
+            pending_.push_back({Ref<Object>(&owner), std::move(listener)});
+            return;
+        }
+        Compact();  // a signal that lives on keeps no dead listeners from scene to scene
+        listeners_.push_back({Ref<Object>(&owner), std::move(listener)});
     }
     void Unsubscribe(const Object& owner) {
         for (std::vector<Entry>* list : {&listeners_, &pending_})

@@ -30,10 +30,11 @@ TEST_F(Listening, ADestroyedListenerIsNeverCalledAndIsDropped) {
     signal.Raise(1);
     EXPECT_EQ(heard, (std::vector<std::string>{"a1", "b1"})) << "a destroy waits for the end of the frame";
     Frames(1);
+    Listener("c");
+    EXPECT_EQ(signal.listenerCount(), 2u) << "a new subscription drops the dead ones";
     heard.clear();
     signal.Raise(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"b2"}));
-    EXPECT_EQ(signal.listenerCount(), 1u);
+    EXPECT_EQ(heard, (std::vector<std::string>{"b2", "c2"}));
 }
 
 TEST_F(Listening, ListenersChangedDuringARaiseCountFromTheNextOne) {

@@ -1,0 +1,3 @@
+#include "engine/Engine.h"
+#include "low/Low.h"
+#include "tests/Helper.h"
