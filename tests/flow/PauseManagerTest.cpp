@@ -15,7 +15,7 @@
 #include "flow/MainCanvas.h"
 #include "flow/OptionPanel.h"
 #include "flow/PauseManager.h"
-#include "progression/RunHistoryPanel.h"
+#include "flow/RunHistoryPanel.h"
 #include "scene/ConfirmDialogs.h"
 #include "scene/HudObjects.h"
 #include "scene/HudWidgets.h"
