@@ -23,8 +23,12 @@ TEST(RoundRecordTest, EveryLevelUnlockAndRelicOfTheGameHasItsMember) {
     for (const R::FlagMember& m : R::FlagMembers()) flags.insert(m.key);
     for (const R::RelicMember& m : R::RelicMembers()) relics.insert(m.relicName);
     for (std::string_view key : DataManager::StatKeys()) {
-        if (DataManager::LevelField(key)) EXPECT_TRUE(levels.contains(key)) << key;
-        if (DataManager::UnlockField(key)) EXPECT_TRUE(flags.contains(key)) << key;
+        if (DataManager::LevelField(key)) {
+            EXPECT_TRUE(levels.contains(key)) << key;
+        }
+        if (DataManager::UnlockField(key)) {
+            EXPECT_TRUE(flags.contains(key)) << key;
+        }
     }
     for (std::string_view relic : RelicManager::relicNames) EXPECT_TRUE(relics.contains(relic)) << relic;
     EXPECT_EQ(levels.size() + flags.size() + relics.size(), DataManager::StatKeys().size() + relics.size());
