@@ -57,8 +57,8 @@ void BM_MonstersInView(benchmark::State& state) {
 void BM_RandomMonster(benchmark::State& state) {
     RunQuery(state, [] { return MonsterManager::randomMonster(); });
 }
-void BM_CloestMonster(benchmark::State& state) {
-    RunQuery(state, [] { return MonsterManager::cloestMonster({1, 0, 1}); });
+void BM_ClosestMonster(benchmark::State& state) {
+    RunQuery(state, [] { return MonsterManager::closestMonster({1, 0, 1}); });
 }
 void BM_MonstersInRangeAAndB(benchmark::State& state) {
     RunQuery(state, [] { return MonsterManager::monstersInRangeAAndB(1, 3).size(); });
@@ -68,7 +68,7 @@ void BM_RandomEnemiesList(benchmark::State& state) {
 }
 BENCHMARK(BM_MonstersInView)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RandomMonster)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_CloestMonster)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClosestMonster)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonstersInRangeAAndB)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RandomEnemiesList)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -1,7 +1,7 @@
 #include "flow/BubbleAside.h"
 
 #include "engine/ui/RectTransform.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 
@@ -11,8 +11,8 @@ void BubbleAside::Start() {
 
 void BubbleAside::FrameUpdate() {
     if (!bubble) return;
-    const UpdateManager* tree = UpdateManager::instance;
-    const bool treeOpen = tree && tree->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Show;
+    const UpgradeTreeManager* tree = UpgradeTreeManager::instance;
+    const bool treeOpen = tree && tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Show;
     const float x = restX_ + (treeOpen ? asideShift : 0);
     const Vec2 at = bubble->anchoredPosition();
     if (at.x != x) bubble->SetAnchoredPosition({x, at.y});

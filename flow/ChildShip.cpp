@@ -90,7 +90,7 @@ void ChildShip::ShipGO() {
     if (shipAudio) shipAudio->Play();
 }
 
-void ChildShip::ShipLunch() {
+void ChildShip::ShipLaunch() {
     speed = 0;
     thisShipState = ShipState::backToMotherShip;
     if (MainCam::instance) MainCam::instance->BeginFellowChildShip(gameObject());

@@ -36,7 +36,7 @@ public:
     void OnMouseUpAsButton() override;
 
     void ShipGO();
-    void ShipLunch();
+    void ShipLaunch();
     void LandingCompleted();
     void SkipLandingAnimation();
     void SkipBackAnimation();

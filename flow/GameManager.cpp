@@ -7,18 +7,18 @@
 #include "engine/time/Time.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/GameStateDump.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/RoundKeeper.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
 #include "upgrades/ContainerBase.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "waves/MonsterManager.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 #include "weapons/GunController.h"
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/LightningFenceController.h"
-#include "weapons/MissileLuncherController.h"
+#include "weapons/MissileLauncherController.h"
 #include "weapons/TeslaTowerController.h"
 
 namespace df {
@@ -33,7 +33,7 @@ void DeactivateFirstOf(Scene& scene) {
 
 void GameManager::Awake() {
     // The tree controller must be alive even when its object was saved switched off.
-    if (updateManager) updateManager->gameObject().SetActive(true);
+    if (upgradeTreeManager) upgradeTreeManager->gameObject().SetActive(true);
     instance = this;
     CurrentGameState::owner = &thisGameState;
     ContainerBase::setSailBought.Subscribe(*this, [this] { MotherShipSetSail(); });
@@ -47,7 +47,7 @@ void GameManager::SwitchOffFightingObjects() {
     DeactivateFirstOf<Robot>(s);
     DeactivateFirstOf<GunController>(s);
     DeactivateFirstOf<LightningFenceController>(s);
-    DeactivateFirstOf<MissileLuncherController>(s);
+    DeactivateFirstOf<MissileLauncherController>(s);
     DeactivateFirstOf<LaserSpawnerController>(s);
     DeactivateFirstOf<TeslaTowerController>(s);
 }
@@ -65,32 +65,32 @@ void GameManager::GameRoundBegin() {
     thisGameState = GameState::playing;
     roundBeganAt = Time::unscaledTime();
     if (MonsterManager::instance) MonsterManager::instance->ResetData();
-    if (updateManager) updateManager->BecomeTemporaryUpgrade();
+    if (upgradeTreeManager) upgradeTreeManager->BecomeTemporaryUpgrade();
     if (RoundKeeper::instance) RoundKeeper::instance->RoundBegun();
 }
 
 void GameManager::GameOver() {
     thisGameState = GameState::gameOver;
     // A base lost between waves leaves no way back up: the ship is brought home from the lost panel.
-    if (LunchButton::instance) LunchButton::instance->HideButton();
-    if (updateManager) {
-        updateManager->HidePanel();
-        updateManager->GetBaseData();
+    if (LaunchButton::instance) LaunchButton::instance->HideButton();
+    if (upgradeTreeManager) {
+        upgradeTreeManager->HidePanel();
+        upgradeTreeManager->GetBaseData();
     }
     if (GameSpeedManager::instance) GameSpeedManager::instance->TimeScaleBackToNormal();
-    if (SettleMentPanel::instance) SettleMentPanel::instance->ShowSettleMent();
+    if (SettlementPanel::instance) SettlementPanel::instance->ShowSettlement();
 }
 
-void GameManager::ShipLunch() { thisGameState = GameState::inSpace; }
+void GameManager::ShipLaunch() { thisGameState = GameState::inSpace; }
 
 void GameManager::BackToMotherShipButtonClick() {
     if (!SpaceRoot::instance) return;
-    SpaceRoot::instance->ShipLunch();
+    SpaceRoot::instance->ShipLaunch();
     SpaceRoot::instance->SkipBackAnimation();
 }
 
 void GameManager::MotherShipSetSail() {
-    if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->HidePanel();
     if (SpaceRoot::instance) SpaceRoot::instance->MotherShipSetSail();
 }
 

@@ -10,14 +10,14 @@
 
 namespace df {
 
-class UpdateManager;
+class UpgradeTreeManager;
 
 class GameManager : public Component {
 public:
     using GameState = df::GameState;
 
     static inline GameManager* instance = nullptr;
-    UpdateManager* updateManager = nullptr;  // set in the scene
+    UpgradeTreeManager* upgradeTreeManager = nullptr;  // set in the scene
     GameState thisGameState = GameState::playing;  // its start value is a scene setting
     std::optional<float> roundBeganAt;  // real time of the landing; none once the run is in the history
 
@@ -29,7 +29,7 @@ public:
 
     void GameRoundBegin();
     void GameOver();
-    void ShipLunch();
+    void ShipLaunch();
     void BackToMotherShipButtonClick();
     void MotherShipSetSail();
     // Uses nothing of the instance, so a wipe reloads even where no controller is left.

@@ -10,14 +10,14 @@
 #include "flow/EndingPanel.h"
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/OptionPanel.h"
 #include "flow/GameSpeedManager.h"
 #include "flow/PauseManager.h"
 #include "text/DialoguePanel.h"
 #include "text/TutorialManagerPanel.h"
 #include "upgrades/NodeTip.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "upgrades/UpgradePanel.h"
 
 namespace df {
@@ -43,7 +43,7 @@ nlohmann::json Collect() {
     game["thisGameState"] = manager ? nlohmann::json(std::string(GameManager::GameStateName(manager->thisGameState)))
                                     : nlohmann::json();
     if (const DialoguePanel* dialogue = DialoguePanel::instance)
-        game["dialogue"] = {{"theme", dialogue->currentDialogusTheme},
+        game["dialogue"] = {{"theme", dialogue->currentDialoguesTheme},
                             {"state", DialogueStateName(dialogue->thisDialogueState)},
                             {"nextLine", dialogue->dialogueIndex}};
     game["gameOverPanelShown"] = Shown(GameOverPanel::instance);
@@ -51,11 +51,11 @@ nlohmann::json Collect() {
     if (const TutorialManagerPanel* banner = TutorialManagerPanel::instance)
         if (const Text* text = banner->gameObject().GetComponentInChildren<Text>(true)) game["bannerText"] = text->text;
     game["optionPanelShown"] = Shown(OptionPanel::instance);
-    game["lunchButtonShown"] = Shown(LunchButton::instance);
+    game["lunchButtonShown"] = Shown(LaunchButton::instance);
     if (const UpgradePanel* hud = UpgradePanel::instance)
         game["upgradeButtonShown"] = hud->upgradeButton && hud->upgradeButton->gameObject().activeInHierarchy();
-    if (const UpdateManager* tree = UpdateManager::instance)
-        game["upgradeTreeShown"] = tree->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Show;
+    if (const UpgradeTreeManager* tree = UpgradeTreeManager::instance)
+        game["upgradeTreeShown"] = tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Show;
     if (const GameSpeedManager* speed = GameSpeedManager::instance)
         game["gameSpeedState"] = int32_t(speed->thisGameSpeedState);
     game["paused"] = PauseManager::Paused();

@@ -6,13 +6,13 @@
 #include "engine/platform/Application.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/OptionPanel.h"
 #include "flow/RunRecorder.h"
 #include "flow/SpaceRoot.h"
 #include "relics/RelicBootyPanel.h"
 #include "text/DialoguePanel.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -26,7 +26,7 @@ void SetActive(GameObject* object, bool active) {
 void MainCanvas::Awake() {
     instance = this;
     if (gameOverPanel) gameOverPanel->gameObject().SetActive(true);
-    SetActive(settleMentPanel, true);
+    SetActive(settlementPanel, true);
     if (optionPanel) optionPanel->gameObject().SetActive(true);
 }
 
@@ -53,12 +53,12 @@ void MainCanvas::GameRoundEnd() {
     for (RelicBootyPanel* choice : scene().FindObjectsOfType<RelicBootyPanel>()) Destroy(&choice->gameObject());
 }
 
-void MainCanvas::ShipLunchButtonClick() {
+void MainCanvas::ShipLaunchButtonClick() {
     RunRecorder::RoundEnded(RunRecord::Ending::returned);
     GameRoundEnd();
-    if (SpaceRoot::instance) SpaceRoot::instance->ShipLunch();
-    if (LunchButton::instance) LunchButton::instance->HideButton();
-    if (SettleMentPanel::instance) SettleMentPanel::instance->ShowSettleMent();
+    if (SpaceRoot::instance) SpaceRoot::instance->ShipLaunch();
+    if (LaunchButton::instance) LaunchButton::instance->HideButton();
+    if (SettlementPanel::instance) SettlementPanel::instance->ShowSettlement();
 }
 
 void MainCanvas::OptionsButtonClick() {

@@ -23,11 +23,11 @@ public:
     GameObject* weaponDamageSliderManager = nullptr;
     GameObject* gameSpeedPanel = nullptr;
     GameObject* coinsManager = nullptr;
-    GameObject* settleMentPanel = nullptr;
+    GameObject* settlementPanel = nullptr;
 
     static constexpr std::string_view kRelicBootyTemplate = "Prefab/UI/RelicBootyPanel_prefab";
 
-    // Activates the panels so their own creation steps run and hide them.
+    // Activates the panels so their own createion steps run and hide them.
     void Awake() override;
     void Update() override;
     void OnDestroy() override {
@@ -41,7 +41,7 @@ public:
 
     void GameRoundBegin();
     void GameRoundEnd();
-    void ShipLunchButtonClick();
+    void ShipLaunchButtonClick();
     void OptionsButtonClick();
     void ShowCoinManager();
 };

@@ -20,7 +20,7 @@
 #include "progression/SaveSystem.h"
 #include "relics/RelicManager.h"
 #include "text/LanguageManager.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "waves/Base.h"
 #include "waves/Monster.h"
 #include "waves/MonsterManager.h"
@@ -111,7 +111,7 @@ void RoundKeeper::Resume(const RoundData& round) {
     if (SpaceRoot* space = SpaceRoot::instance) {
         if (space->shipGoButton)
             if (auto* go = space->shipGoButton->GetComponent<ShipGoButton>()) go->HideFast();
-        if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+        if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->HidePanel();
         space->SkipLandingAnimation();  // lands at once: the base switches on and the round begins
     }
     if (MonsterManager* waves = MonsterManager::instance) {

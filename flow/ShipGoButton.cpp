@@ -7,7 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
 #include "flow/ChildShip.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 
@@ -17,7 +17,7 @@ void ShipGoButton::Update() {
 
 void ShipGoButton::OnMouseUpAsButton() {
     showing = false;
-    if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->HidePanel();
     Tween::Scale(transform(), 0.0f, kShrinkSeconds);
     if (auto* ship = scene().FindObjectOfType<ChildShip>()) ship->ShipGO();
 }

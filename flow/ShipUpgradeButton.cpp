@@ -5,7 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tween.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 
@@ -16,7 +16,7 @@ void ShipUpgradeButton::Update() {
 void ShipUpgradeButton::OnMouseUpAsButton() {
     showing = false;
     Tween::Scale(transform(), 0.0f, kShrinkSeconds);
-    if (UpdateManager::instance) UpdateManager::instance->ShowPanel();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->ShowPanel();
 }
 
 void ShipUpgradeButton::Hide() {

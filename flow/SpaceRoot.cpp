@@ -14,7 +14,7 @@
 #include "relics/RelicManager.h"
 #include "text/DialoguePanel.h"
 #include "text/TipPanel.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "upgrades/UpgradePanel.h"
 #include "waves/Base.h"
 
@@ -74,13 +74,13 @@ void SpaceRoot::Hide() {
     if (ChildShip::instance) ChildShip::instance->DisableCollider();
 }
 
-void SpaceRoot::ShipLunch() {
+void SpaceRoot::ShipLaunch() {
     if (RoundKeeper::instance) RoundKeeper::instance->RoundOver();  // the carried diamonds are on their way
     if (Base::instance) Base::instance->SwitchOff();
     Show();
-    if (ChildShip::instance) ChildShip::instance->ShipLunch();
-    if (GameManager::instance) GameManager::instance->ShipLunch();
-    if (UpdateManager::instance) UpdateManager::instance->HidePanel();
+    if (ChildShip::instance) ChildShip::instance->ShipLaunch();
+    if (GameManager::instance) GameManager::instance->ShipLaunch();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->HidePanel();
 }
 
 void SpaceRoot::ShipBack() {
@@ -91,7 +91,7 @@ void SpaceRoot::ShipBack() {
     if (MainCam::instance) {
         MainCam::instance->EndFellowChildShipInSpace();
         MainCam::instance->TurnToShowMotherShipSize();
-        MainCam::instance->UpdateManagerRootBackToNormalScale();
+        MainCam::instance->UpgradeTreeManagerRootBackToNormalScale();
     }
     if (RelicManager::instance) RelicManager::instance->ResetData();
     if (Base::instance) Base::instance->ResetBase();
@@ -101,7 +101,7 @@ void SpaceRoot::ShipBack() {
 void SpaceRoot::ShipReady() {
     if (shipGoButton)
         if (auto* button = shipGoButton->GetComponent<ShipGoButton>()) button->Show();
-    if (UpdateManager::instance) UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
 }
 
 void SpaceRoot::SkipLandingAnimation() {
@@ -117,7 +117,7 @@ void SpaceRoot::SkipLandingAnimation() {
 }
 
 void SpaceRoot::SkipBackAnimation() {
-    if (GameManager::instance) GameManager::instance->ShipLunch();
+    if (GameManager::instance) GameManager::instance->ShipLaunch();
     if (ChildShip::instance) ChildShip::instance->SkipBackAnimation();
     if (MainCam::instance) MainCam::instance->SkipToMotherShipPos();
     ShipBack();

@@ -27,7 +27,7 @@ public:
     void OpeningDialogueOverAndActiveStartButton();
     void Show();
     void Hide();
-    void ShipLunch();
+    void ShipLaunch();
     void ShipBack();
     void ShipReady();
     void SkipLandingAnimation();

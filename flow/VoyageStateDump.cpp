@@ -33,7 +33,7 @@ nlohmann::json Collect() {
         voyage["thisCamState"] = int32_t(cam->thisCamState);
         voyage["cameraPosition"] = Vector(cam->transform().position());
         if (const auto* camera = cam->GetComponent<Camera>()) voyage["orthographicSize"] = camera->orthographicSize;
-        if (cam->updateManagerRoot) voyage["updateManagerRootScale"] = cam->updateManagerRoot->transform().localScale().x;
+        if (cam->upgradeTreeManagerRoot) voyage["updateManagerRootScale"] = cam->upgradeTreeManagerRoot->transform().localScale().x;
     }
     return voyage;
 }

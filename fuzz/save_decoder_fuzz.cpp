@@ -26,7 +26,7 @@ void CheckDecoder(std::span<const uint8_t> bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
     CheckDecoder<df::GameData>(bytes);
-    CheckDecoder<df::HistroryData>(bytes);
+    CheckDecoder<df::HistoryData>(bytes);
     CheckDecoder<df::OptionsData>(bytes);
     return 0;
 }

@@ -21,11 +21,11 @@ public:
     const Template* bodyBloodMark = nullptr;
     const Template* missileExplosionEffect = nullptr;
     const Template* lightningFenceHitEffect = nullptr;
-    const Template* mushRoomExplosionEffect = nullptr;
-    const Template* stunedMissileExplosionEffect = nullptr;
+    const Template* mushroomExplosionEffect = nullptr;
+    const Template* stunMissileExplosionEffect = nullptr;
     const Template* topLaserHitEffect = nullptr;
     const Template* shipLandedEffect = nullptr;
-    const Template* baseHittedEffect = nullptr;
+    const Template* baseHitEffect = nullptr;
     const Template* digOutEffect = nullptr;
     const Template* baseExplosionEffect = nullptr;
     const Template* monsterBombExplosionEffect = nullptr;

@@ -47,7 +47,7 @@ void MainCam::ZoomTo(float size) {
 }
 
 void MainCam::SetRootScale(float scale) {
-    if (updateManagerRoot) updateManagerRoot->transform().SetLocalScale(scale);
+    if (upgradeTreeManagerRoot) upgradeTreeManagerRoot->transform().SetLocalScale(scale);
 }
 
 void MainCam::ShowBattleField() {

@@ -23,7 +23,7 @@ public:
 
     CamState thisCamState = CamState::Normal;  // its start value is a scene setting
     Vec3 offset;
-    GameObject* updateManagerRoot = nullptr;
+    GameObject* upgradeTreeManagerRoot = nullptr;
     Ref<GameObject> followed;  // the child ship while the camera follows it
 
     static float plantCamSize();
@@ -38,7 +38,7 @@ public:
     void ShowBattleField();
     void ShowUpgrade() { ShowBattleField(); }
     void TurnToShowMotherShipSize();
-    void UpdateManagerRootBackToNormalScale() { SetRootScale(1); }
+    void UpgradeTreeManagerRootBackToNormalScale() { SetRootScale(1); }
     void TurnToBattleFieldViewFast();
     void BeginFellowChildShip(GameObject& ship);
     void EndFellowShipInPlantAndMoveToTargetPos();

@@ -9,17 +9,17 @@ namespace {
 
 // Record member and flag, in record order; one name differs.
 struct FlagPair {
-    bool HistroryData::*member;
+    bool HistoryData::*member;
     bool* field;
 };
 
 const FlagPair kFlagPairs[] = {
-        {&HistroryData::openingAnimationShowed, &HistoryManager::openingAnimationShowed},
-        {&HistroryData::tipUpgradeWithDiamondShowed, &HistoryManager::tipUpgraedeWithDiamondShowed},
-        {&HistroryData::tipUpgradeWithGoldShowed, &HistoryManager::tipUpgradeWithGoldShowed},
-        {&HistroryData::tipLunchShipShowed, &HistoryManager::tipLunchShipShowed},
-        {&HistroryData::tipChangeGameSpeedShowed, &HistoryManager::tipChangeGameSpeedShowed},
-        {&HistroryData::tipSkipAnimationShowed, &HistoryManager::tipSkipAnimationShowed},
+        {&HistoryData::openingAnimationShowed, &HistoryManager::openingAnimationShowed},
+        {&HistoryData::tipUpgradeWithDiamondShowed, &HistoryManager::tipUpgraedeWithDiamondShowed},
+        {&HistoryData::tipUpgradeWithGoldShowed, &HistoryManager::tipUpgradeWithGoldShowed},
+        {&HistoryData::tipLaunchShipShowed, &HistoryManager::tipLaunchShipShowed},
+        {&HistoryData::tipChangeGameSpeedShowed, &HistoryManager::tipChangeGameSpeedShowed},
+        {&HistoryData::tipSkipAnimationShowed, &HistoryManager::tipSkipAnimationShowed},
 };
 
 }  // namespace
@@ -27,15 +27,15 @@ const FlagPair kFlagPairs[] = {
 void HistoryManager::Awake() {
     instance = this;
     LoadData();
-    StateDump::Register("history", [] { return RecordToJson(CurrentHistroryData()); });
+    StateDump::Register("history", [] { return RecordToJson(CurrentHistoryData()); });
 }
 
 void HistoryManager::LoadData() {
-    if (const auto data = SaveSystem::LoadHistoryData()) ApplyHistroryData(*data);
+    if (const auto data = SaveSystem::LoadHistoryData()) ApplyHistoryData(*data);
 }
 
 void HistoryManager::SaveData() {
-    SaveSystem::historyDataSource = &CurrentHistroryData;  // how the save system snapshots the flags
+    SaveSystem::historyDataSource = &CurrentHistoryData;  // how the save system snapshots the flags
     SaveSystem::SaveHistoryData();
 }
 
@@ -44,13 +44,13 @@ void HistoryManager::ResetData() {
     SaveData();
 }
 
-HistroryData HistoryManager::CurrentHistroryData() {
-    HistroryData data;
+HistoryData HistoryManager::CurrentHistoryData() {
+    HistoryData data;
     for (const FlagPair& pair : kFlagPairs) data.*pair.member = *pair.field;
     return data;
 }
 
-void HistoryManager::ApplyHistroryData(const HistroryData& data) {
+void HistoryManager::ApplyHistoryData(const HistoryData& data) {
     for (const FlagPair& pair : kFlagPairs) *pair.field = data.*pair.member;
 }
 

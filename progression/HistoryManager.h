@@ -12,7 +12,7 @@ public:
     static inline bool openingAnimationShowed = false;
     static inline bool tipUpgraedeWithDiamondShowed = false;
     static inline bool tipUpgradeWithGoldShowed = false;
-    static inline bool tipLunchShipShowed = false;
+    static inline bool tipLaunchShipShowed = false;
     static inline bool tipChangeGameSpeedShowed = false;
     static inline bool tipSkipAnimationShowed = false;
 
@@ -27,10 +27,10 @@ public:
     static void ResetData();
 
     // The history record and the flags map by the same pairs both ways.
-    static HistroryData CurrentHistroryData();
-    static void ApplyHistroryData(const HistroryData& data);
+    static HistoryData CurrentHistoryData();
+    static void ApplyHistoryData(const HistoryData& data);
     // Every flag false, as at program start; not saved.
-    static void ResetStaticState() { ApplyHistroryData({}); }
+    static void ResetStaticState() { ApplyHistoryData({}); }
 };
 
 }  // namespace df

@@ -56,15 +56,15 @@ struct GameData {
 };
 
 // One-time events already shown.
-struct HistroryData {
+struct HistoryData {
     bool openingAnimationShowed = false;
     bool tipUpgradeWithDiamondShowed = false;
     bool tipUpgradeWithGoldShowed = false;
-    bool tipLunchShipShowed = false;
+    bool tipLaunchShipShowed = false;
     bool tipChangeGameSpeedShowed = false;
     bool tipSkipAnimationShowed = false;
 
-    bool operator==(const HistroryData&) const = default;
+    bool operator==(const HistoryData&) const = default;
 };
 
 struct OptionsData {
@@ -143,7 +143,7 @@ struct RoundData {
     int32_t mushroomBombCount = 0;
     int32_t oldDiamondCount = 0;
     int32_t shurikenCount = 0;
-    int32_t stunedMissileLuncherCount = 0;
+    int32_t stunMissileLauncherCount = 0;
     int32_t superBatteryCount = 0;
     int32_t supplyBoxCount = 0;
     int32_t topLaserCount = 0;
@@ -214,15 +214,15 @@ struct RecordFormat<GameData> {
 };
 
 template <>
-struct RecordFormat<HistroryData> {
+struct RecordFormat<HistoryData> {
     static constexpr std::string_view className = "HistroryData";
-    static constexpr std::array<RecordMember<HistroryData>, 6> members = {
-        DF_RECORD_MEMBER(HistroryData, openingAnimationShowed),
-        DF_RECORD_MEMBER(HistroryData, tipUpgradeWithDiamondShowed),
-        DF_RECORD_MEMBER(HistroryData, tipUpgradeWithGoldShowed),
-        DF_RECORD_MEMBER(HistroryData, tipLunchShipShowed),
-        DF_RECORD_MEMBER(HistroryData, tipChangeGameSpeedShowed),
-        DF_RECORD_MEMBER(HistroryData, tipSkipAnimationShowed),
+    static constexpr std::array<RecordMember<HistoryData>, 6> members = {
+        DF_RECORD_MEMBER(HistoryData, openingAnimationShowed),
+        DF_RECORD_MEMBER(HistoryData, tipUpgradeWithDiamondShowed),
+        DF_RECORD_MEMBER(HistoryData, tipUpgradeWithGoldShowed),
+        RecordMember<HistoryData>{"tipLunchShipShowed", &HistoryData::tipLaunchShipShowed},
+        DF_RECORD_MEMBER(HistoryData, tipChangeGameSpeedShowed),
+        DF_RECORD_MEMBER(HistoryData, tipSkipAnimationShowed),
     };
 };
 
@@ -303,7 +303,7 @@ struct RecordFormat<RoundData> {
         DF_RECORD_MEMBER(RoundData, mushroomBombCount),
         DF_RECORD_MEMBER(RoundData, oldDiamondCount),
         DF_RECORD_MEMBER(RoundData, shurikenCount),
-        DF_RECORD_MEMBER(RoundData, stunedMissileLuncherCount),
+        RecordMember<RoundData>{"stunedMissileLuncherCount", &RoundData::stunMissileLauncherCount},
         DF_RECORD_MEMBER(RoundData, superBatteryCount),
         DF_RECORD_MEMBER(RoundData, supplyBoxCount),
         DF_RECORD_MEMBER(RoundData, topLaserCount),

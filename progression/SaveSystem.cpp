@@ -11,7 +11,7 @@
 
 namespace df {
 
-std::function<HistroryData()> SaveSystem::historyDataSource;
+std::function<HistoryData()> SaveSystem::historyDataSource;
 std::function<OptionsData()> SaveSystem::optionsDataSource;
 
 namespace {
@@ -100,7 +100,7 @@ void SaveSystem::SaveHistoryData() { SaveFromSource(kHistoryFile, historyDataSou
 void SaveSystem::SaveOptionsData() { SaveFromSource(kOptionsFile, optionsDataSource); }
 
 std::optional<GameData> SaveSystem::LoadGameData() { return LoadRecord<GameData>(kPlayerFile, "not file found"); }
-std::optional<HistroryData> SaveSystem::LoadHistoryData() { return LoadRecord<HistroryData>(kHistoryFile); }
+std::optional<HistoryData> SaveSystem::LoadHistoryData() { return LoadRecord<HistoryData>(kHistoryFile); }
 std::optional<OptionsData> SaveSystem::LoadOptionsData() { return LoadRecord<OptionsData>(kOptionsFile); }
 
 std::vector<SaveNotice> SaveSystem::Problems() {

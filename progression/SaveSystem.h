@@ -36,7 +36,7 @@ public:
     static void SaveHistoryData();
     static void SaveOptionsData();
     static std::optional<GameData> LoadGameData();
-    static std::optional<HistroryData> LoadHistoryData();
+    static std::optional<HistoryData> LoadHistoryData();
     static std::optional<OptionsData> LoadOptionsData();
     static void SaveRoundData(const RoundData& round);
     static std::optional<RoundData> LoadRoundData();
@@ -45,7 +45,7 @@ public:
 
     // Snapshot the owners' fields into a fresh record. HistoryManager and OptionsManager set
     // these when they exist; until then the matching save logs a line and writes nothing.
-    static std::function<HistroryData()> historyDataSource;
+    static std::function<HistoryData()> historyDataSource;
     static std::function<OptionsData()> optionsDataSource;
 
     // Files that are not being saved now, by name.

@@ -5,18 +5,18 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "relics/RelicBootyPanel.h"
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 #include "text/LanguageManager.h"
 
 namespace df {
 
 // The record's relicDetail is not shown: the language table has the words.
-void RelicBootyContainer::GetData(const RelicDataSO& _relicDataSO) {
-    relicName = _relicDataSO.relicName;
+void RelicBootyContainer::GetData(const RelicData& _relicData) {
+    relicName = _relicData.relicName;
     if (relicNameText) relicNameText->text = LanguageManager::GetText(relicName);
     if (relicDetailText) relicDetailText->text = LanguageManager::GetText(relicName + "Detail");
     if (relicIconImage) {
-        relicIconImage->sprite = _relicDataSO.relicSprite;
+        relicIconImage->sprite = _relicData.relicSprite;
         relicIconImage->SetNativeSize();
     }
 }

@@ -9,7 +9,7 @@ namespace df {
 
 class Image;
 class Text;
-struct RelicDataSO;
+struct RelicData;
 
 class RelicBootyContainer : public Component {
 public:
@@ -21,7 +21,7 @@ public:
     Image* relicIconImage = nullptr;
     std::string relicName;
 
-    void GetData(const RelicDataSO& _relicDataSO);
+    void GetData(const RelicData& _relicData);
 
     bool OnPointerEnter(PointerEvent& event) override;
     bool OnPointerExit(PointerEvent& event) override;

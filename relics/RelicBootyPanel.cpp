@@ -10,16 +10,16 @@
 #include "engine/ui/Text.h"
 #include "progression/DataManager.h"
 #include "relics/RelicBootyContainer.h"
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 #include "relics/RelicManager.h"
 
 namespace df {
 namespace {
 
 // The records marked inTest when there are any, else all of them.
-std::vector<const RelicDataSO*> RelicPool() {
-    std::vector<const RelicDataSO*> all = LoadAllRelicDataSO(), inTest;
-    for (const RelicDataSO* record : all)
+std::vector<const RelicData*> RelicPool() {
+    std::vector<const RelicData*> all = LoadAllRelicData(), inTest;
+    for (const RelicData* record : all)
         if (record->inTest) inTest.push_back(record);
     return inTest.empty() ? all : inTest;
 }
@@ -47,7 +47,7 @@ Routine RelicBootyPanel::Open() {
 void RelicBootyPanel::SpawnRelicBootyContainers() {
     relicBootyContainerList.clear();
     if (!relicBootyContainerTemplate) return;
-    const std::vector<const RelicDataSO*> pool = RelicPool();
+    const std::vector<const RelicData*> pool = RelicPool();
     if (pool.empty()) {
         LogWarningf("no relic records in \"{}\": the relic choice deals no cards", kRelicDataFolder);
         return;

@@ -27,7 +27,7 @@ constexpr std::array<Counter, RelicManager::relicNames.size()> kCounters = {
         &RelicManager::mushroomBombCount,
         &RelicManager::oldDiamondCount,
         &RelicManager::shurikenCount,
-        &RelicManager::stunedMissileLuncherCount,
+        &RelicManager::stunMissileLauncherCount,
         &RelicManager::superBatteryCount,
         &RelicManager::supplyBoxCount,
         &RelicManager::topLaserCount,
@@ -72,7 +72,7 @@ const int32_t* RelicManager::CounterOf(std::string_view relicName) const {
     return const_cast<RelicManager*>(this)->CounterOf(relicName);
 }
 
-int32_t RelicManager::stunedMissileLuncherMissileCount() const { return SaturatingAdd(stunedMissileLuncherCount, 3); }
+int32_t RelicManager::stunMissileLauncherMissileCount() const { return SaturatingAdd(stunMissileLauncherCount, 3); }
 
 int32_t RelicManager::supplyBoxAppearIntervalRoundCount() const { return SaturateToInt32(int64_t(8) - supplyBoxCount); }
 

@@ -41,7 +41,7 @@ public:
     int32_t mushroomBombCount = 0;
     int32_t oldDiamondCount = 0;
     int32_t shurikenCount = 0;
-    int32_t stunedMissileLuncherCount = 0;
+    int32_t stunMissileLauncherCount = 0;
     int32_t superBatteryCount = 0;
     int32_t supplyBoxCount = 0;
     int32_t topLaserCount = 0;
@@ -73,8 +73,8 @@ public:
     float monsterValueMulplier() const { return 1 + 0.15f * float(moreMonsterValueCount); }
     float mushroomSpawnerSpeed() const { return 0.1f * float(mushroomBombCount); }
     float shurikenSpawnerSpeed() const { return 0.1f * float(shurikenCount); }
-    float stunedMissileLuncherSpeedValue() const { return 0.1f * float(stunedMissileLuncherCount); }
-    int32_t stunedMissileLuncherMissileCount() const;
+    float stunMissileLauncherSpeedValue() const { return 0.1f * float(stunMissileLauncherCount); }
+    int32_t stunMissileLauncherMissileCount() const;
     float electricDamageMultiplier() const { return 1 + 0.2f * float(superBatteryCount); }
     int32_t supplyBoxAppearIntervalRoundCount() const;
     float topLaserControllerSpeed() const { return 0.1f * float(topLaserCount); }

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 
 namespace df {
 
 void RelicShower::Refresh() {
-    for (const RelicDataSO* record : LoadAllRelicDataSO())
+    for (const RelicData* record : LoadAllRelicData())
         if (record->relicName == relicName) relicIcon = record->relicSprite;
     if (relicCountText) relicCountText->text = std::to_string(relicCount);
     if (relicIconImage) {

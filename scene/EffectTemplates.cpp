@@ -71,11 +71,11 @@ void AssignEffectTemplates(EffectManager& manager) {
     manager.bodyBloodMark = Effect("bodyBloodMark");
     manager.missileExplosionEffect = Effect("missileExplosion");
     manager.lightningFenceHitEffect = Effect("lightningFenceHit");
-    manager.mushRoomExplosionEffect = Effect("mushRoomExplosion");
-    manager.stunedMissileExplosionEffect = Effect("stunedMissileExplosion");
+    manager.mushroomExplosionEffect = Effect("mushRoomExplosion");
+    manager.stunMissileExplosionEffect = Effect("stunedMissileExplosion");
     manager.topLaserHitEffect = Effect("topLaserHitEffect");
     manager.shipLandedEffect = Effect("shipLandedEffect");
-    manager.baseHittedEffect = Effect("baseHittedEffect");
+    manager.baseHitEffect = Effect("baseHittedEffect");
     manager.digOutEffect = Effect("digOutEffect");
     manager.baseExplosionEffect = Effect("baseExplosionEffect");
     manager.monsterBombExplosionEffect = Effect("monsterBombExplosionEffect");

@@ -15,7 +15,7 @@
 #include "flow/EndingPanel.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/MainCanvas.h"
 #include "flow/ModalPanel.h"
 #include "flow/OptionPanel.h"
@@ -26,8 +26,8 @@
 #include "scene/ProgressionPanels.h"
 #include "scene/UIWidgets.h"
 #include "text/DialoguePanel.h"
-#include "waves/SettleMentPanel.h"
-#include "waves/WaveDataSettleMentContainer.h"
+#include "waves/SettlementPanel.h"
+#include "waves/WaveDataSettlementContainer.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 
 namespace df {
@@ -57,13 +57,13 @@ constexpr Vec2 kRoundIconSize{54, 54};
 constexpr Vec2 kOptionsButtonOffset{-80, 80};
 
 // The launch-back button, bottom centre: ship icon and caption on a gold plate.
-constexpr Vec2 kLunchButtonOffset{0, 190};  // clear of the hint bar under it
-constexpr Vec2 kLunchButtonSize{340, 100};
-constexpr Vec2 kLunchIconOffset{-118, 0};
-constexpr Vec2 kLunchIconSize{64, 64};
-constexpr Vec2 kLunchCaptionOffset{40, 0};
-constexpr Vec2 kLunchCaptionSize{230, 80};
-constexpr int kLunchFontSize = 36;
+constexpr Vec2 kLaunchButtonOffset{0, 190};  // clear of the hint bar under it
+constexpr Vec2 kLaunchButtonSize{340, 100};
+constexpr Vec2 kLaunchIconOffset{-118, 0};
+constexpr Vec2 kLaunchIconSize{64, 64};
+constexpr Vec2 kLaunchCaptionOffset{40, 0};
+constexpr Vec2 kLaunchCaptionSize{230, 80};
+constexpr int kLaunchFontSize = 36;
 
 // The report: title, column captions, a scrolling view of the rows with its bar, the totals row,
 // the loss line and the close button at the bottom.
@@ -104,7 +104,7 @@ constexpr Column kDiamondFromMineColumn{"diamondFromMine", 480, 150, kDiamondCol
 constexpr std::array kColumns{kWaveColumn, kMonstersColumn, kGoldFromMonsterColumn, kGoldFromMineColumn,
                               kDiamondFromMineColumn};
 // Icons sit an icon's width apart, from the monsters column's left edge.
-constexpr Vec2 kIconSize{WaveDataSettleMentContainer::kIconStep, WaveDataSettleMentContainer::kIconStep};
+constexpr Vec2 kIconSize{WaveDataSettlementContainer::kIconStep, WaveDataSettlementContainer::kIconStep};
 constexpr float kFirstIconX = kMonstersColumn.x - kMonstersColumn.width / 2 + kIconSize.x / 2;
 
 // The game-over panel.
@@ -127,7 +127,7 @@ GameObject* BuildRow() {
     GameObject* row = CreateUIObject("WaveDataSettleMentContainer");
     RectTransform::Of(*row).SetSizeDelta(kRowSize);
     HudImage(*row, "panel", kRowTint);
-    auto* container = row->AddComponent<WaveDataSettleMentContainer>();
+    auto* container = row->AddComponent<WaveDataSettlementContainer>();
     Transform& at = row->transform();
     container->waveIndexText = ColumnLabel(at, kWaveColumn, kRowFontSize, kWaveColumn.color);
     container->goldFromMonsterCountText = ColumnLabel(at, kGoldFromMonsterColumn, kRowFontSize, kGoldColor);
@@ -161,21 +161,21 @@ Button* RoundButton(std::string name, Transform& canvas, Vec2 offset, std::strin
     return object->AddComponent<Button>();
 }
 
-void BuildLunchButton(Transform& canvas, MainCanvas& mainCanvas) {
-    GameObject* object = HudChild("LunchButton", canvas, kBottomCentre, kLunchButtonOffset, kLunchButtonSize);
+void BuildLaunchButton(Transform& canvas, MainCanvas& mainCanvas) {
+    GameObject* object = HudChild("LunchButton", canvas, kBottomCentre, kLaunchButtonOffset, kLaunchButtonSize);
     HudImage(*object, "buttonWide")->raycastTarget = true;
-    HudImage(*HudChild("Icon", object->transform(), kCentre, kLunchIconOffset, kLunchIconSize), "iconLaunchBack");
-    GameObject* caption = HudChild("Caption", object->transform(), kCentre, kLunchCaptionOffset, kLunchCaptionSize);
-    HudLabel("Text", caption->transform(), kLunchFontSize, TextAnchor::MiddleCenter, kLaunchBackText, "launchBack")->bold =
+    HudImage(*HudChild("Icon", object->transform(), kCentre, kLaunchIconOffset, kLaunchIconSize), "iconLaunchBack");
+    GameObject* caption = HudChild("Caption", object->transform(), kCentre, kLaunchCaptionOffset, kLaunchCaptionSize);
+    HudLabel("Text", caption->transform(), kLaunchFontSize, TextAnchor::MiddleCenter, kLaunchBackText, "launchBack")->bold =
             true;
-    object->AddComponent<LunchButton>();
-    object->AddComponent<Button>()->onClick.AddListener([&mainCanvas] { mainCanvas.ShipLunchButtonClick(); });
+    object->AddComponent<LaunchButton>();
+    object->AddComponent<Button>()->onClick.AddListener([&mainCanvas] { mainCanvas.ShipLaunchButtonClick(); });
 }
 
-SettleMentPanel* BuildReport(Transform& canvas) {
+SettlementPanel* BuildReport(Transform& canvas) {
     GameObject* object = HudChild("SettleMentPanel", canvas, kCentre, {}, kReportSize);
     HudImage(*object, "panel")->raycastTarget = true;
-    auto* panel = object->AddComponent<SettleMentPanel>();
+    auto* panel = object->AddComponent<SettlementPanel>();
     panel->asidePosition = kReportAsidePosition;
     panel->asideScale = kReportAsideScale;
     HearReport(*panel);
@@ -198,14 +198,14 @@ SettleMentPanel* BuildReport(Transform& canvas) {
     panel->rowsView->SetScrollbar(*BuildScrollbar("Scrollbar", at, {kScrollbarOffset, kScrollbarSize}));
     if (GameObject* row = Instantiate(Resources::LoadTemplate(kRowTemplate), &content->transform())) {
         row->SetActive(false);
-        panel->waveDataSettleMentContainerTemplate = row->GetComponent<WaveDataSettleMentContainer>();
+        panel->waveDataSettlementContainerTemplate = row->GetComponent<WaveDataSettlementContainer>();
     }
     if (GameObject* totals = Instantiate(Resources::LoadTemplate(kRowTemplate), &at)) {
         totals->name = "TotalsRow";
         RectTransform::Of(*totals).SetAnchoredPosition(kTotalsOffset);
         if (auto* tint = totals->GetComponent<Image>()) tint->color = kTotalsTint;
         totals->SetActive(false);
-        panel->totalsRow = totals->GetComponent<WaveDataSettleMentContainer>();
+        panel->totalsRow = totals->GetComponent<WaveDataSettlementContainer>();
     }
     GameObject* loss = HudChild("LossLine", at, kCentre, kLossOffset, kLossSize);
     panel->lossText = HudLabel("Text", loss->transform(), kLossFontSize, TextAnchor::MiddleCenter, kLostColor);
@@ -289,13 +289,13 @@ GameObject* ObjectOf(Transform& canvas) {
 
 }  // namespace
 
-void RegisterSettleMentTemplates() {
+void RegisterSettlementTemplates() {
     Resources::RegisterTemplate(std::string(kIconTemplate), BuildIcon);
     Resources::RegisterTemplate(std::string(kRowTemplate), BuildRow);
 }
 
 MainCanvas* BuildHudObjects(Transform& canvas) {
-    RegisterSettleMentTemplates();
+    RegisterSettlementTemplates();
     Scene::BuildScope scope(canvas.gameObject().scene());
     auto* mainCanvas = canvas.gameObject().AddComponent<MainCanvas>();
     mainCanvas->wavePanel = ObjectOf<TimeManager>(canvas);
@@ -308,10 +308,10 @@ MainCanvas* BuildHudObjects(Transform& canvas) {
     mainCanvas->weaponDamageSliderManager = ObjectOf<WeaponDamageSettlementManager>(canvas);
     mainCanvas->optionPanel = canvas.gameObject().GetComponentInChildren<OptionPanel>(true);
 
-    BuildLunchButton(canvas, *mainCanvas);
+    BuildLaunchButton(canvas, *mainCanvas);
     RoundButton("OptionsButton", canvas, kOptionsButtonOffset, "Sprite/ui/iconOptions")
             ->onClick.AddListener([mainCanvas] { mainCanvas->OptionsButtonClick(); });
-    mainCanvas->settleMentPanel = &BuildReport(canvas)->gameObject();
+    mainCanvas->settlementPanel = &BuildReport(canvas)->gameObject();
     mainCanvas->gameOverPanel = BuildGameOver(canvas);
     // The bubbles talk over the report and the game-over panel; the options panel covers everything.
     if (auto* dialogues = canvas.gameObject().GetComponentInChildren<DialoguePanel>(true))

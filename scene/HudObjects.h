@@ -8,8 +8,8 @@ namespace df {
 class MainCanvas;
 class Transform;
 
-// "Prefab/UI/WaveDataSettleMentContainer" and "Prefab/UI/SettleMentMonsterIcon".
-void RegisterSettleMentTemplates();
+// "Prefab/UI/WaveDataSettlementContainer" and "Prefab/UI/SettlementMonsterIcon".
+void RegisterSettlementTemplates();
 // Call after the wallet, the speed changer, the wave clock, the options panel and any damage panel
 // are built under canvas.
 MainCanvas* BuildHudObjects(Transform& canvas);

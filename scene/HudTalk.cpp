@@ -62,7 +62,7 @@ struct TipLook {
 };
 constexpr std::array<TipLook, 5> kTips{{
     {"UpdateWithGoldTip", &TipPanel::updateWithGoldTip, "tipUpgradeWithGoldPC", "tipUpgradeWithGoldMobile"},
-    {"LunchShipTip", &TipPanel::lunchShipTip, "tipLunchShipPC", "tipLunchShipMobile"},
+    {"LunchShipTip", &TipPanel::launchShipTip, "tipLunchShipPC", "tipLunchShipMobile"},
     {"ChangeGameSpeedTip", &TipPanel::changeGameSpeedTip, "tipChangeGameSpeedPC", "tipChangeGameSpeedMobile"},
     {"UpdateWithDiamondTip", &TipPanel::updateWithDiamondTip, "tipUpgradeWithDiamondPC", "tipUpgradeWithDiamondMobile"},
     {"SkipAnimationTip", &TipPanel::skipAnimationTip, "tipSkipAnimationPC", "tipSkipAnimationMobile"},

@@ -7,7 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/MainCanvas.h"
 #include "flow/RoundKeeper.h"
 #include "flow/RunRecorder.h"
@@ -24,11 +24,11 @@
 #include "text/DialoguePanel.h"
 #include "text/LanguageManager.h"
 #include "text/TextLoader.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "upgrades/UpgradePanel.h"
 #include "waves/Base.h"
 #include "waves/MonsterManager.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 #include "weapons/EnergyShieldController.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/WeaponDamageSettlementManager.h"
@@ -57,13 +57,13 @@ void HearOptions(OptionsManager& options) {
 
 void HearWallet(CoinsManager& wallet) {
     wallet.walletChanged.Subscribe(wallet, [] {
-        if (UpdateManager::instance) UpdateManager::instance->UpdateCurrentShowContainers();
+        if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->UpdateCurrentShowContainers();
     });
     wallet.upgradesReset.Subscribe(wallet, [] {
-        if (UpdateManager::instance) UpdateManager::instance->ShowAllShowingContainerBase();
+        if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->ShowAllShowingContainerBase();
     });
     wallet.deliveryBegan.Subscribe(wallet, [] {
-        if (UpdateManager::instance) UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+        if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
     });
     wallet.batchDelivered.Subscribe(wallet, [](int32_t size) {
         if (ChildShip::instance) ChildShip::instance->MoveDiamondToMotherShip(size);
@@ -87,7 +87,7 @@ void HearDialogues(DialoguePanel& dialogues) {
     });
 }
 
-void HearUpgradeTree(UpdateManager& tree) {
+void HearUpgradeTree(UpgradeTreeManager& tree) {
     tree.starsStill = [] {
         return StarsRoot::instance && StarsRoot::instance->thisStarState == StarsRoot::starsState::stop;
     };
@@ -100,7 +100,7 @@ void HearUpgradeTree(UpdateManager& tree) {
 
 void HearBase(Base& base) {
     base.hit.Subscribe(base, [] {
-        if (EnergyShieldController::instance) EnergyShieldController::instance->BaseHitted();
+        if (EnergyShieldController::instance) EnergyShieldController::instance->BaseHit();
     });
     base.destroyed.Subscribe(base, [] {
         if (GameManager::instance) GameManager::instance->GameOver();
@@ -136,7 +136,7 @@ void HearWaves(MonsterManager& waves) {
         if (GunRangeManager::instance) GunRangeManager::instance->HideRange();
     });
     waves.launchOpened.Subscribe(waves, [] {
-        if (LunchButton::instance) LunchButton::instance->ShowButton();
+        if (LaunchButton::instance) LaunchButton::instance->ShowButton();
     });
     waves.waveBeginning.Subscribe(waves, [] {
         if (RoundKeeper::instance) RoundKeeper::instance->WaveBeginning();  // the wave about to be played
@@ -151,11 +151,11 @@ void HearWaves(MonsterManager& waves) {
         if (WeaponDamageSettlementManager::instance) WeaponDamageSettlementManager::instance->damageMax = 1;
     });
     waves.launchClosed.Subscribe(waves, [] {
-        if (LunchButton::instance) LunchButton::instance->HideButton();
+        if (LaunchButton::instance) LaunchButton::instance->HideButton();
     });
 }
 
-void HearReport(SettleMentPanel& report) {
+void HearReport(SettlementPanel& report) {
     report.closedAfterLoss.Subscribe(report, [] {
         if (GameOverPanel::instance) GameOverPanel::instance->Show();
     });

@@ -9,16 +9,16 @@ class DialoguePanel;
 class MonsterManager;
 class OptionsManager;
 class RobotManager;
-class SettleMentPanel;
-class UpdateManager;
+class SettlementPanel;
+class UpgradeTreeManager;
 
 void HearOptions(OptionsManager& options);
 void HearWallet(CoinsManager& wallet);
 void HearDialogues(DialoguePanel& dialogues);
-void HearUpgradeTree(UpdateManager& tree);
+void HearUpgradeTree(UpgradeTreeManager& tree);
 void HearBase(Base& base);
 void HearWaves(MonsterManager& waves);
-void HearReport(SettleMentPanel& report);
+void HearReport(SettlementPanel& report);
 // The robots come out and go in with the battlefield.
 void HearBaseAsRobots(Base& base, RobotManager& robots);
 

@@ -31,7 +31,7 @@
 #include "scene/WaveObjects.h"
 #include "scene/WeaponObjects.h"
 #include "waves/Base.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 namespace {
@@ -60,10 +60,10 @@ void BuildMainScene(Scene& scene) {
 
     UpgradeTreeData::PublishLevelMaxima(UpgradeTreeData::Load());  // before the first load of the player file
     scene.CreateGameObject("DataManager")->AddComponent<DataManager>();
-    auto* updateManager = scene.CreateGameObject("UpdateManager")->AddComponent<UpdateManager>();
-    HearUpgradeTree(*updateManager);
+    auto* upgradeTreeManager = scene.CreateGameObject("UpdateManager")->AddComponent<UpgradeTreeManager>();
+    HearUpgradeTree(*upgradeTreeManager);
     auto* gameManager = scene.CreateGameObject("GameManager")->AddComponent<GameManager>();
-    gameManager->updateManager = updateManager;
+    gameManager->upgradeTreeManager = upgradeTreeManager;
     gameManager->thisGameState = kStartGameState;
     scene.CreateGameObject("HistoryManager")->AddComponent<HistoryManager>();
     scene.CreateGameObject("RunHistory")->AddComponent<RunHistory>();
@@ -78,7 +78,7 @@ void BuildMainScene(Scene& scene) {
     GameObject* canvas = scene.CreateGameObject("MainCanvas");
     canvas->AddComponent<Canvas>();
     BuildWalletDisplay(canvas->transform());
-    BuildUpgradeTree(*updateManager, canvas->transform());
+    BuildUpgradeTree(*upgradeTreeManager, canvas->transform());
     const HudWidgets widgets = BuildHudWidgets(canvas->transform());
     scene.CreateGameObject("PauseManager")->AddComponent<PauseManager>()->banner = widgets.pauseBanner;
     BuildOptionsPanel(canvas->transform());

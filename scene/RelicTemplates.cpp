@@ -19,12 +19,12 @@
 #include "scene/WaveArt.h"
 #include "weapons/EnergyShieldBullet.h"
 #include "weapons/EnergyShieldController.h"
-#include "weapons/MushRoomBomb.h"
-#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/MushroomBomb.h"
+#include "weapons/MushroomSpawnerController.h"
 #include "weapons/Shuriken.h"
 #include "weapons/ShurikenSpawnerController.h"
-#include "weapons/StunedMissile.h"
-#include "weapons/StunedMissileLuncher.h"
+#include "weapons/StunMissile.h"
+#include "weapons/StunMissileLauncher.h"
 #include "weapons/TopLaserBullet.h"
 #include "weapons/TopLaserController.h"
 
@@ -36,7 +36,7 @@ using namespace WaveArt;
 // --- relic weapons -------------------------------------------------------------------------------
 
 // The stunning missile starts slow, so its random launch shows before it curves in.
-constexpr float kStunedMissileStartSpeed = 1;
+constexpr float kStunMissileStartSpeed = 1;
 constexpr float kShurikenSpeed = 4;
 // The shield's wave covers the default gun range around the base.
 constexpr float kShieldWaveScale = 2;
@@ -57,9 +57,9 @@ GameObject* SpriteChild(Transform& parent, const char* path, float pitch, int or
     return object;
 }
 
-GameObject* BuildStunedMissile() {
+GameObject* BuildStunMissile() {
     GameObject* root = GameObject::Create("StunedMissile");
-    root->AddComponent<StunedMissile>()->speed = kStunedMissileStartSpeed;
+    root->AddComponent<StunMissile>()->speed = kStunMissileStartSpeed;
     SpriteChild(root->transform(), "Sprite/weapons/stunedMissile", kFacingCameraPitch, kBulletOrder, BlendMode::additive);
     return root;
 }
@@ -73,9 +73,9 @@ GameObject* BuildEnergyShieldBullet() {
     return root;
 }
 
-GameObject* BuildMushRoomBomb() {
+GameObject* BuildMushroomBomb() {
     GameObject* root = GameObject::Create("MushRoomBomb");
-    root->AddComponent<MushRoomBomb>();
+    root->AddComponent<MushroomBomb>();
     SpriteChild(root->transform(), "Sprite/weapons/mushRoomBomb", kFacingCameraPitch, kBodyOrder, BlendMode::alpha);
     return root;
 }
@@ -191,9 +191,9 @@ GameObject* BuildRelicBootyPanel() {
 }  // namespace
 
 void RegisterRelicTemplates() {
-    Resources::RegisterTemplate(StunedMissileLuncher::kMissileTemplatePath, BuildStunedMissile);
+    Resources::RegisterTemplate(StunMissileLauncher::kMissileTemplatePath, BuildStunMissile);
     Resources::RegisterTemplate(EnergyShieldController::kBulletTemplatePath, BuildEnergyShieldBullet);
-    Resources::RegisterTemplate(MushRoomSpawnerController::kBombTemplatePath, BuildMushRoomBomb);
+    Resources::RegisterTemplate(MushroomSpawnerController::kBombTemplatePath, BuildMushroomBomb);
     Resources::RegisterTemplate(ShurikenSpawnerController::kShurikenTemplatePath, BuildShuriken);
     Resources::RegisterTemplate(TopLaserController::kStrikeTemplatePath, BuildTopLaserBullet);
     Resources::RegisterTemplate(kRelicBootyContainerTemplatePath, BuildRelicBootyContainer);

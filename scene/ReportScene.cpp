@@ -14,7 +14,7 @@
 #include "text/LanguageManager.h"
 #include "waves/MonsterLevel.h"
 #include "waves/MonsterManager.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -53,9 +53,9 @@ private:
             record.diamondFromMine = wave.diamondFromMine;
             records.push_back(record);
         }
-        SettleMentPanel::instance->ShowSettleMent();
+        SettlementPanel::instance->ShowSettlement();
         co_await Wait(kReportShownSeconds);
-        SettleMentPanel::instance->CloseButton();  // lost round: the game-over panel follows
+        SettlementPanel::instance->CloseButton();  // lost round: the game-over panel follows
     }
 };
 

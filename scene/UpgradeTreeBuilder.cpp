@@ -21,7 +21,7 @@
 #include "upgrades/ContainerBase.h"
 #include "upgrades/NodeTip.h"
 #include "upgrades/PriceLabel.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "upgrades/UpdateRootShowHideButton.h"
 #include "upgrades/UpgradeLine.h"
 #include "upgrades/UpgradePanel.h"
@@ -49,7 +49,7 @@ constexpr Vec3 kTabPosition{0.25f, 0, 0};
 constexpr Vec3 kBackdropPosition{4.0f, 0, 0};
 
 // The scene opens at the mothership, so the tree starts with diamond prices.
-constexpr UpdateManager::UpdateType kStartMode = UpdateManager::UpdateType::permanent;
+constexpr UpgradeTreeManager::UpdateType kStartMode = UpgradeTreeManager::UpdateType::permanent;
 
 // Node colours: gold when it can be bought now, steel when not, dark when locked, cyan when done.
 const Color kChosenRootColor = Color::Hex(0xffd45a);
@@ -168,7 +168,7 @@ GameObject* BuildPriceLabel() {
 }
 
 struct TreeBuild {
-    UpdateManager& manager;
+    UpgradeTreeManager& manager;
     Transform& panel;
 };
 
@@ -220,7 +220,7 @@ void BuildNode(TreeBuild& tree, const UpgradeNodeData& data, Transform& parent, 
         BuildNode(tree, data.children[i], object->transform(), node, {0, -kAuthoredSiblingStep * float(i + 1), 0});
 }
 
-void SetUpController(UpdateManager& manager) {
+void SetUpController(UpgradeTreeManager& manager) {
     manager.thisUpdateType = kStartMode;
     manager.leftTopOriginalPos = kLayoutOrigin;
     manager.leftTopSpaceOriginalPos = kLayoutOrigin;
@@ -271,26 +271,26 @@ void RegisterUpgradeTemplates() {
     Resources::RegisterTemplate(std::string(ContainerBase::kPriceLabelTemplate), BuildPriceLabel);
 }
 
-UpgradeTree BuildUpgradeTree(UpdateManager& updateManager, Transform& canvas) {
+UpgradeTree BuildUpgradeTree(UpgradeTreeManager& upgradeTreeManager, Transform& canvas) {
     RegisterUpgradeTemplates();
     UpgradeTree built;
-    Scene& scene = updateManager.scene();
-    built.updateManagerRoot = scene.CreateGameObject("UpdateManagerRoot");
-    GameObject* leftEdge = scene.CreateGameObject("LeftEdge", &built.updateManagerRoot->transform());
-    auto* mount = built.updateManagerRoot->AddComponent<UpgradeTreeMount>();
+    Scene& scene = upgradeTreeManager.scene();
+    built.upgradeTreeManagerRoot = scene.CreateGameObject("UpdateManagerRoot");
+    GameObject* leftEdge = scene.CreateGameObject("LeftEdge", &built.upgradeTreeManagerRoot->transform());
+    auto* mount = built.upgradeTreeManagerRoot->AddComponent<UpgradeTreeMount>();
     mount->leftEdge = &leftEdge->transform();
     mount->depth = kTreeDepth;
 
-    Transform& panel = updateManager.transform();
+    Transform& panel = upgradeTreeManager.transform();
     panel.SetParent(&leftEdge->transform(), false);
-    SetUpController(updateManager);
+    SetUpController(upgradeTreeManager);
     AddSpriteChild("Backdrop", panel, Art("treeBackdrop"), kBackdropPosition)->sortingOrder = kBackdropOrder;
 
-    TreeBuild tree{updateManager, panel};
+    TreeBuild tree{upgradeTreeManager, panel};
     const std::vector<UpgradeNodeData>& roots = UpgradeTreeData::Load();
     for (size_t i = 0; i < roots.size(); ++i)
         BuildNode(tree, roots[i], panel, nullptr,
-                  {kLayoutOrigin.x, kRootColumnTop - UpdateManager::kRootSpacing * float(i), 0});
+                  {kLayoutOrigin.x, kRootColumnTop - UpgradeTreeManager::kRootSpacing * float(i), 0});
 
     GameObject* tab = scene.CreateGameObject("UpdateRootShowHideButton", &leftEdge->transform());
     tab->transform().SetLocalPosition(kTabPosition);

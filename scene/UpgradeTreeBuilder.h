@@ -7,17 +7,17 @@ namespace df {
 
 class GameObject;
 class Transform;
-class UpdateManager;
+class UpgradeTreeManager;
 class UpgradePanel;
 
 struct UpgradeTree {
-    GameObject* updateManagerRoot = nullptr;  // the camera's zoom scales it (MainCam.updateManagerRoot)
+    GameObject* upgradeTreeManagerRoot = nullptr;  // the camera's zoom scales it (MainCam.upgradeTreeManagerRoot)
     UpgradePanel* upgradePanel = nullptr;
 };
 
 // The controller's object becomes the panel; its root goes in front of the main camera when the
 // scene starts. The heads-up button goes on canvas.
-UpgradeTree BuildUpgradeTree(UpdateManager& updateManager, Transform& canvas);
+UpgradeTree BuildUpgradeTree(UpgradeTreeManager& upgradeTreeManager, Transform& canvas);
 
 // "Prefab/PriceLabel", "Prefab/UpgradeProcess" and the level point they copy.
 void RegisterUpgradeTemplates();

@@ -119,8 +119,8 @@ void BuildCamera(Scene& scene) {
     camera->orthographicSize = MainCam::kNormalTreeSize;
     camera->backgroundColor = kSpaceBlue;
     auto* cam = object->AddComponent<MainCam>();
-    cam->updateManagerRoot = scene.Find("UpdateManagerRoot");
-    if (!cam->updateManagerRoot) LogWarning("voyage: no UpdateManagerRoot, the tree will not follow the zoom");
+    cam->upgradeTreeManagerRoot = scene.Find("UpdateManagerRoot");
+    if (!cam->upgradeTreeManagerRoot) LogWarning("voyage: no UpdateManagerRoot, the tree will not follow the zoom");
 }
 
 void BuildStars(Scene& scene, Transform& spaceRoot, GameObject* motherShipFlame) {

@@ -117,7 +117,7 @@ GameObject* BuildLifeSlider() {
     slider->lifeSlow->color = kLifeBarTrail;
     slider->greenPart = AddSprite(root->transform(), "GreenPart", bar, kLifeBarOrder + 2);
     slider->greenPart->color = kLifeBarFill;
-    slider->separaterTemplate = Resources::LoadTemplate("Prefab/LifeSliderSeparator");
+    slider->separatorTemplate = Resources::LoadTemplate("Prefab/LifeSliderSeparator");
     return root;
 }
 

@@ -19,10 +19,10 @@
 #include "weapons/GunRangeManager.h"
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/LightningFenceController.h"
-#include "weapons/MissileLuncherController.h"
-#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/MissileLauncherController.h"
+#include "weapons/MushroomSpawnerController.h"
 #include "weapons/ShurikenSpawnerController.h"
-#include "weapons/StunedMissileLuncher.h"
+#include "weapons/StunMissileLauncher.h"
 #include "weapons/TeslaTowerController.h"
 #include "weapons/TopLaserController.h"
 #include "weapons/WeaponDamageSettlementManager.h"
@@ -41,9 +41,9 @@ using Type = WeaponDamageSlider::WeaponDamageSliderType;
 constexpr Vec3 kLaserSpawnerPosition{0.66f, 0, -0.3f};
 constexpr Vec3 kTeslaTowerPosition{-0.66f, 0, -0.3f};
 // The relic weapons, placed for when they come: behind the pad and at its sides.
-constexpr Vec3 kStunedMissileLuncherPosition{0.78f, 0, 0.35f};
+constexpr Vec3 kStunMissileLauncherPosition{0.78f, 0, 0.35f};
 constexpr Vec3 kEnergyShieldPosition{0, 0, 0};
-constexpr Vec3 kMushRoomSpawnerPosition{-0.78f, 0, 0.35f};
+constexpr Vec3 kMushroomSpawnerPosition{-0.78f, 0, 0.35f};
 constexpr Vec3 kShurikenSpawnerPosition{0.3f, 0, 0.7f};
 constexpr Vec3 kTopLaserPosition{-0.3f, 0, 0.7f};
 
@@ -180,9 +180,9 @@ WeaponObjects BuildWeaponObjects(Scene& scene, Transform& weaponsRoot) {
     auto* weapons = made.weaponsManager = roster->AddComponent<WeaponsManager>();
     Transform& at = roster->transform();
     weapons->gunControllerTemplate = AddWeapon<GunController>(Instantiate(Resources::LoadTemplate(kGunTemplatePath)), at, {});
-    weapons->missileLuncherTemplate =
-        AddWeapon<MissileLuncherController>(Instantiate(Resources::LoadTemplate(kMissileLuncherTemplatePath)), at, {});
-    for (Component* original : std::initializer_list<Component*>{weapons->gunControllerTemplate, weapons->missileLuncherTemplate})
+    weapons->missileLauncherTemplate =
+        AddWeapon<MissileLauncherController>(Instantiate(Resources::LoadTemplate(kMissileLauncherTemplatePath)), at, {});
+    for (Component* original : std::initializer_list<Component*>{weapons->gunControllerTemplate, weapons->missileLauncherTemplate})
         if (original) original->gameObject().SetActive(false);
     weapons->laserSpawnerObject = AddWeapon<LaserSpawnerController>(BuildLaserSpawner(), at, kLaserSpawnerPosition);
     weapons->lightningFenceControllerObject = AddWeapon<LightningFenceController>(BuildLightningFence(), at, {});
@@ -191,9 +191,9 @@ WeaponObjects BuildWeaponObjects(Scene& scene, Transform& weaponsRoot) {
     GameObject* relicRoot = scene.CreateGameObject("AdditionalWeaponManager", &weaponsRoot);
     auto* relics = made.additionalWeaponManager = relicRoot->AddComponent<AdditionalWeaponManager>();
     Transform& relicAt = relicRoot->transform();
-    relics->stunedMissileLuncher = RelicWeapon<StunedMissileLuncher>(scene, "StunedMissileLuncher", relicAt, kStunedMissileLuncherPosition);
+    relics->stunMissileLauncher = RelicWeapon<StunMissileLauncher>(scene, "StunedMissileLuncher", relicAt, kStunMissileLauncherPosition);
     relics->energyShieldController = RelicWeapon<EnergyShieldController>(scene, "EnergyShield", relicAt, kEnergyShieldPosition);
-    relics->mushRoomSpawnerController = RelicWeapon<MushRoomSpawnerController>(scene, "MushRoomSpawner", relicAt, kMushRoomSpawnerPosition);
+    relics->mushroomSpawnerController = RelicWeapon<MushroomSpawnerController>(scene, "MushRoomSpawner", relicAt, kMushroomSpawnerPosition);
     relics->shurikenSpawnerController = RelicWeapon<ShurikenSpawnerController>(scene, "ShurikenSpawner", relicAt, kShurikenSpawnerPosition);
     relics->topLaserController = RelicWeapon<TopLaserController>(scene, "TopLaser", relicAt, kTopLaserPosition);
     return made;
@@ -207,9 +207,9 @@ WeaponDamageSettlementManager* BuildWeaponDamagePanel(Transform& canvas, const W
     int row = 0;
     for (const BarLook& look : kBars) {
         WeaponDamageSlider* bar = BuildBar(panel->transform(), look, row++);
-        MissileLuncherController* luncher =
-            weapons.weaponsManager ? weapons.weaponsManager->missileLuncherTemplate : nullptr;
-        if (look.type == Type::missile && luncher) luncher->weaponDamageSlider = bar;
+        MissileLauncherController* launcher =
+            weapons.weaponsManager ? weapons.weaponsManager->missileLauncherTemplate : nullptr;
+        if (look.type == Type::missile && launcher) launcher->weaponDamageSlider = bar;
     }
     return manager;
 }

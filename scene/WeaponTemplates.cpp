@@ -17,7 +17,7 @@
 #include "weapons/LightningFenceController.h"
 #include "weapons/LineGlow.h"
 #include "weapons/Missile.h"
-#include "weapons/MissileLuncherController.h"
+#include "weapons/MissileLauncherController.h"
 #include "weapons/TeslaTowerController.h"
 #include "weapons/WeaponCDIcon.h"
 
@@ -33,7 +33,7 @@ constexpr float kShootInterval = 0.5f;
 constexpr float kBulletSpeed = 9;
 constexpr float kTurretHeight = 0.13f;            // the turret's swivel above the ground
 constexpr Vec3 kGunFirePoint{0.3f, 0.13f, 0};     // the muzzle, on the right before the first shot
-constexpr Vec3 kLuncherFirePoint{0, 0.45f, 0};    // the middle tube's mouth
+constexpr Vec3 kLauncherFirePoint{0, 0.45f, 0};    // the middle tube's mouth
 constexpr Vec3 kLaserFirePoint{0, 0.5f, 0};       // the crystal's heart
 constexpr Vec3 kTeslaFirePoint{0, 0.72f, 0};      // the sphere
 
@@ -134,11 +134,11 @@ GameObject* BuildBullet() {
     return root;
 }
 
-GameObject* BuildMissileLuncher() {
+GameObject* BuildMissileLauncher() {
     GameObject* root = GameObject::Create("MissileLuncher");
-    auto* luncher = root->AddComponent<MissileLuncherController>();
+    auto* launcher = root->AddComponent<MissileLauncherController>();
     StandingSprite(root->transform(), "Sprite", "Sprite/weapons/missileLuncher", kBodyOrder);
-    luncher->firePoint = &Child(root->transform(), "FirePoint", kLuncherFirePoint)->transform();
+    launcher->firePoint = &Child(root->transform(), "FirePoint", kLauncherFirePoint)->transform();
     return root;
 }
 
@@ -225,9 +225,9 @@ GameObject* BuildTeslaTower() {
 
 void RegisterWeaponTemplates() {
     Resources::RegisterTemplate(kGunTemplatePath, BuildGun);
-    Resources::RegisterTemplate(kMissileLuncherTemplatePath, BuildMissileLuncher);
+    Resources::RegisterTemplate(kMissileLauncherTemplatePath, BuildMissileLauncher);
     Resources::RegisterTemplate(Bullet::kTemplatePath, BuildBullet);
-    Resources::RegisterTemplate(MissileLuncherController::kMissileTemplatePath, BuildMissile);
+    Resources::RegisterTemplate(MissileLauncherController::kMissileTemplatePath, BuildMissile);
     Resources::RegisterTemplate(LaserSpawnerController::kLaserTemplatePath, BuildLaserBullet);
     Resources::RegisterTemplate(TeslaTowerController::kChainTemplatePath, BuildLightningChainBullet);
     Resources::RegisterTemplate("Prefab/DamageValueText", BuildDamageValueText);

@@ -9,7 +9,7 @@ class GameObject;
 
 // The scene's gun and launcher templates are built from these, so the roster's copies are built alike.
 inline constexpr const char* kGunTemplatePath = "Weapons/gun";
-inline constexpr const char* kMissileLuncherTemplatePath = "Weapons/missileLuncher";
+inline constexpr const char* kMissileLauncherTemplatePath = "Weapons/missileLuncher";
 
 void RegisterWeaponTemplates();
 

@@ -11,7 +11,7 @@
 #include "flow/GameManager.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/SpaceRoot.h"
 #include "flow/StarsRoot.h"
 #include "progression/CoinsManager.h"
@@ -20,10 +20,10 @@
 #include "sim/SimInput.h"
 #include "text/DialoguePanel.h"
 #include "upgrades/ContainerBase.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "waves/Base.h"
 #include "waves/MonsterManager.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -124,9 +124,9 @@ bool SimBot::ActAnywhere(Scene& scene) {
     // The bot only does what it means: a question it raised (setSail) is answered yes.
     if (ConfirmPanel* question = ConfirmPanel::Open())
         return Click(scene, Descendant(question->gameObject(), "confirmButton"));
-    if (const SettleMentPanel* report = SettleMentPanel::instance;
+    if (const SettlementPanel* report = SettlementPanel::instance;
         report && Shown(&report->gameObject(), report->shownScale()))
-        return Click(scene, Descendant(SettleMentPanel::instance->gameObject(), "closeButton"));
+        return Click(scene, Descendant(SettlementPanel::instance->gameObject(), "closeButton"));
     if (GameOverPanel::instance && Shown(&GameOverPanel::instance->gameObject()))
         return Click(scene, Descendant(GameOverPanel::instance->gameObject(), "researchButton"));
     return false;
@@ -142,7 +142,7 @@ bool SimBot::ActInSpace(Scene& scene) {
     if (ship->thisShipState != ShipState::withMotherShip || inRun_ || !Shown(goButton)) return false;
     if (Shop(scene, true)) return true;
     if (Click(scene, goButton)) return true;
-    if (UpdateManager::instance && UpdateManager::instance->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Show) {
+    if (UpgradeTreeManager::instance && UpgradeTreeManager::instance->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Show) {
         SimInput::PressKey(Key::Space);  // the tree may cover the button
         return true;
     }
@@ -158,13 +158,13 @@ bool SimBot::ActInRound(Scene& scene) {
             return true;
         }
     }
-    if (LunchButton::instance && LunchButton::instance->scaling && roundOpen_ && MonsterManager::instance && Base::instance) {
+    if (LaunchButton::instance && LaunchButton::instance->scaling && roundOpen_ && MonsterManager::instance && Base::instance) {
         const Base& base = *Base::instance;
         const bool hurt = base.lifeMax > 0 && base.lifeCurrent < options_.returnLifeShare * base.lifeMax;
         const auto& begun = MonsterManager::instance->waveDataSettlementList;
         const auto waves = std::count_if(begun.begin(), begun.end(), [](const auto& w) { return w.monsterLevel != nullptr; });
         const bool enough = options_.returnAfterWaves > 0 && waves >= options_.returnAfterWaves;
-        if ((hurt || enough) && Click(scene, &LunchButton::instance->gameObject())) {
+        if ((hurt || enough) && Click(scene, &LaunchButton::instance->gameObject())) {
             launchCause_ = hurt ? "launchBack" : "waveCount";
             return true;
         }
@@ -173,15 +173,15 @@ bool SimBot::ActInRound(Scene& scene) {
 }
 
 bool SimBot::Shop(Scene& scene, bool permanent) {
-    UpdateManager* tree = UpdateManager::instance;
+    UpgradeTreeManager* tree = UpgradeTreeManager::instance;
     CoinsManager* wallet = CoinsManager::instance;
     if (!tree || !wallet) return false;
-    if ((tree->thisUpdateType == UpdateManager::UpdateType::permanent) != permanent) return false;
+    if ((tree->thisUpdateType == UpgradeTreeManager::UpdateType::permanent) != permanent) return false;
     const int32_t money = permanent ? wallet->motherShipDiamondCount : wallet->coinCount;
     const std::vector<SimOffer> offers = Offers(permanent);
     const SimOffer* choice = policy_->Choose(offers, permanent, money);
     if (!choice) return false;
-    if (tree->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Hide) {
+    if (tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Hide) {
         SimInput::PressKey(Key::Space);
         return true;
     }
@@ -217,13 +217,13 @@ bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {
 bool SimBot::Click(Scene& scene, GameObject* object) { return object && SimInput::Click(scene, *object); }
 
 std::vector<SimOffer> SimBot::Offers(bool permanent) const {
-    const std::vector<ContainerBase*>& nodes = UpdateManager::instance->currentShowContainerBaseList;
+    const std::vector<ContainerBase*>& nodes = UpgradeTreeManager::instance->currentShowContainerBaseList;
     std::vector<SimOffer> offers;
     offers.reserve(nodes.size());
     for (ContainerBase* node : nodes) {
         if (node->isRoot || node->updateDetail == "diamondsReset") continue;
         const ContainerBase* root = RootOf(node);
-        if (!root->weaponAviliable()) continue;
+        if (!root->weaponAvailable()) continue;
         if (!permanent && (node->showOnlyInSpace || root->showOnlyInSpace)) continue;
         if (!Unlocked(*node) || SoldOut(*node)) continue;
         if (std::find(unreachable_.begin(), unreachable_.end(), node) != unreachable_.end()) continue;

@@ -56,12 +56,12 @@ void DialoguePanel::CloseForRoundEnd() {
 }
 
 void DialoguePanel::StartDialoguesWithString(const std::string& _string) {
-    const std::vector<const DialogueGroupSO*> variants = LoadDialogueGroups(_string);
+    const std::vector<const DialogueGroup*> variants = LoadDialogueGroups(_string);
     if (variants.empty()) {
         LogWarningf("no dialogue \"{}\" to play", _string);
         return;
     }
-    currentDialogusTheme = _string;
+    currentDialoguesTheme = _string;
     currentDialogues = variants[size_t(Random::Range(0, int(variants.size())))]->dialogues;
     // A conversation begins at its own first line, also when it replaces one still on screen.
     dialogueIndex = 0;
@@ -117,7 +117,7 @@ void DialoguePanel::TalkOver() {
     for (GameObject* container : {assistantDialogueContainer, commanderDialogueContainer})
         if (container) HideContainer(*container);
     dialogueIndex = 0;
-    dialogueOver.Raise(currentDialogusTheme);
+    dialogueOver.Raise(currentDialoguesTheme);
 }
 
 void DialoguePanel::ContainerShowContent(GameObject& container, const std::string& content) {

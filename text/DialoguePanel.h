@@ -9,7 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
-#include "text/DialogueGroupSO.h"
+#include "text/DialogueGroup.h"
 
 namespace df {
 
@@ -29,7 +29,7 @@ public:
     DialogueState thisDialogueState = DialogueState::empty;
     std::vector<dialogue> currentDialogues;
     int32_t dialogueIndex = 0;  // the next line to show
-    std::string currentDialogusTheme = "null";
+    std::string currentDialoguesTheme = "null";
     Signal<const std::string&> dialogueOver;  // the theme of the conversation just over; the scene subscribes
 
     // Bubble animations, on real time so they play while paused.

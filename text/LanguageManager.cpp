@@ -99,7 +99,7 @@ void LanguageManager::GetLanguage() {
     if (index >= 0 && index < int32_t(languageNames.size())) currentLanguage = languageNames[size_t(index)];
 }
 
-void LanguageManager::CreatXMLNew() {
+void LanguageManager::CreateXMLNew() {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";

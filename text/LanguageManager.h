@@ -62,7 +62,7 @@ public:
     static void GetLanguage();
 
     // Authoring tools, with no caller in the game. They write into the persistent data folder only.
-    static void CreatXMLNew();
+    static void CreateXMLNew();
     // relativePath starts with "/" and stays inside the data folder; false when nothing was written.
     static bool SaveXML(std::string_view relativePath, const pugi::xml_document& xmlDoc);
     static void ReadXML();

@@ -15,7 +15,7 @@ void TipPanel::Start() {
 
 void TipPanel::ShowUpdateWithGoldTip() { ShowOnce(HistoryManager::tipUpgradeWithGoldShowed, updateWithGoldTip); }
 
-void TipPanel::ShowLunchShipTip() { ShowOnce(HistoryManager::tipLunchShipShowed, lunchShipTip); }
+void TipPanel::ShowLaunchShipTip() { ShowOnce(HistoryManager::tipLaunchShipShowed, launchShipTip); }
 
 void TipPanel::ShowChangeGameSpeedTip() { ShowOnce(HistoryManager::tipChangeGameSpeedShowed, changeGameSpeedTip); }
 

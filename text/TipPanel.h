@@ -14,7 +14,7 @@ public:
 
     // Scene settings: the hint objects, inactive until shown; each is used once and destroyed.
     Ref<GameObject> updateWithGoldTip;
-    Ref<GameObject> lunchShipTip;
+    Ref<GameObject> launchShipTip;
     Ref<GameObject> changeGameSpeedTip;
     Ref<GameObject> updateWithDiamondTip;
     Ref<GameObject> skipAnimationTip;
@@ -31,7 +31,7 @@ public:
     }
 
     void ShowUpdateWithGoldTip();
-    void ShowLunchShipTip();
+    void ShowLaunchShipTip();
     void ShowChangeGameSpeedTip();
     void ShowUpdateWithDiamondTip();
     void ShowSkipAnimationTip();

@@ -23,7 +23,7 @@
 #include "upgrades/ColorManagerObject.h"
 #include "upgrades/NodeTipText.h"
 #include "upgrades/PriceLabel.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "upgrades/UpgradeProcess.h"
 #include "waves/Base.h"
 #include "weapons/GunRangeManager.h"
@@ -50,8 +50,8 @@ Color NodeColor(Color ColorManagerObject::*which) {
     return ColorManagerObject::instance ? ColorManagerObject::instance->*which : Color::white();
 }
 
-bool Permanent(const UpdateManager* controller) {
-    return controller && controller->thisUpdateType == UpdateManager::UpdateType::permanent;
+bool Permanent(const UpgradeTreeManager* controller) {
+    return controller && controller->thisUpdateType == UpgradeTreeManager::UpdateType::permanent;
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ float ContainerBase::nextValue() const { return stat().nextValue(); }
 int32_t ContainerBase::currentPrice() const { return stat().price(); }
 int32_t ContainerBase::currentDiamondPrice() const { return currentPrice(); }
 
-bool ContainerBase::weaponAviliable() const { return !isRoot || weaponRootStat().unlocked(); }
+bool ContainerBase::weaponAvailable() const { return !isRoot || weaponRootStat().unlocked(); }
 
 std::string ContainerBase::NameWithValues(std::string_view arrow) const {
     const std::string& key = statKey();
@@ -155,7 +155,7 @@ void ContainerBase::OnMouseUp() {
     // About the view axis only, so the flat node never shows its edge.
     Tween::ShakeRotation(transform(), 0.1f, {0, 0, 30}, 20, 20, true).Unscaled();
     if (levelCurrent() < levelMax && unlocked)
-        if (UpdateManager* controller = Published<UpdateManager>(scene())) controller->ChooseUpdateContainer(this);
+        if (UpgradeTreeManager* controller = Published<UpgradeTreeManager>(scene())) controller->ChooseUpdateContainer(this);
 }
 
 // --- showing and hiding --------------------------------------------------------------------------
@@ -169,8 +169,8 @@ void ContainerBase::ShowContainer(int32_t column, int32_t row) {
 
 void ContainerBase::ShowContainer(int32_t row) {
     verticalRowIndex = row;
-    const bool available = weaponAviliable();
-    if (available) {
+    const bool unlocked = weaponAvailable();
+    if (unlocked) {
         SetSpriteColor(ColorManager::DarkColor);
         Tween::Scale(transform(), kShowStartScale, kShowSeconds).Unscaled();
         showing = true;
@@ -178,25 +178,25 @@ void ContainerBase::ShowContainer(int32_t row) {
     } else {
         Tween::Scale(transform(), 0, kShowSeconds).Unscaled();
     }
-    aviliable = available;
+    available = unlocked;
 }
 
 void ContainerBase::HideContainer() {
     showing = false;
-    if (weaponAviliable()) {
-        const UpdateManager* controller = UpdateManager::instance;
-        const bool temporary = controller && controller->thisUpdateType == UpdateManager::UpdateType::temporary;
+    if (weaponAvailable()) {
+        const UpgradeTreeManager* controller = UpgradeTreeManager::instance;
+        const bool temporary = controller && controller->thisUpdateType == UpgradeTreeManager::UpdateType::temporary;
         if (temporary && showOnlyInSpace)
             Tween::Scale(transform(), 0, kHideSeconds).Unscaled();
         else
             UpdateScale();
     } else {
         Tween::Scale(transform(), 0, kHideSeconds).Unscaled();
-        aviliable = weaponAviliable();
+        available = weaponAvailable();
     }
 }
 
-void ContainerBase::ThisTootContainerGetPos(Vec3 point) {
+void ContainerBase::ThisRootContainerGetPos(Vec3 point) {
     Tween::LocalMove(transform(), point, kMoveSeconds).Unscaled();
 }
 
@@ -222,7 +222,7 @@ void ContainerBase::GetState() {
 
 void ContainerBase::UpdateScale() {
     GetState();
-    const UpdateManager* um = UpdateManager::instance;
+    const UpgradeTreeManager* um = UpgradeTreeManager::instance;
     if (!um) return;
     const bool permanent = Permanent(um);
     if (showing) {
@@ -285,7 +285,7 @@ void ContainerBase::LoadText() {
     } else if (isRoot) {
         SetLabel(updateDetail);
     } else {
-        const bool permanent = Permanent(Published<UpdateManager>(scene()));
+        const bool permanent = Permanent(Published<UpgradeTreeManager>(scene()));
         SetLabel(permanent ? stringWithDiamond() : stringWithGold());
         using PriceType = PriceLabel::PriceType;
         if (priceLabel) priceLabel->UpdatePriceText(currentPrice(), permanent ? PriceType::Diamond : PriceType::Gold);
@@ -316,7 +316,7 @@ void ContainerBase::DestroyLineToRoot() {
 
 void ContainerBase::Bought() {
     stat().Upgrade();
-    UpdateManager* um = Published<UpdateManager>(scene());
+    UpgradeTreeManager* um = Published<UpgradeTreeManager>(scene());
     if (Permanent(um)) {
         if (upgradeProcess) upgradeProcess->SetPermanentUpgradePoints(levelCurrent());
         DataManager::SaveData();

@@ -68,7 +68,7 @@ public:
     bool moneyEnough = false;
     bool diamondEnough = false;
     bool soldOut = false;
-    bool aviliable = false;
+    bool available = false;
 
     // Scene settings.
     bool showOnlyInSpace = false;
@@ -93,7 +93,7 @@ public:
     float nextValue() const;
     int32_t currentPrice() const;
     int32_t currentDiamondPrice() const;
-    bool weaponAviliable() const;
+    bool weaponAvailable() const;
     std::string stringWithGold() const;
     std::string stringWithDiamond() const;
 
@@ -111,7 +111,7 @@ public:
     void ShowContainer(int32_t row);
     void ShowContainer(int32_t column, int32_t row);
     void HideContainer();
-    void ThisTootContainerGetPos(Vec3 point);
+    void ThisRootContainerGetPos(Vec3 point);
     void GetState();
     void UpdateScale();
     void LoadText();

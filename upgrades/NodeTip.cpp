@@ -12,13 +12,13 @@
 #include "engine/ui/Text.h"
 #include "upgrades/ContainerBase.h"
 #include "upgrades/NodeTipText.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 namespace {
 
 bool TreeHidden() {
-    const UpdateManager* tree = UpdateManager::instance;
+    const UpgradeTreeManager* tree = UpgradeTreeManager::instance;
     return tree && tree->transform().lossyScale().x == 0;
 }
 
@@ -48,8 +48,8 @@ void NodeTip::FrameUpdate() {
         if (object->activeSelf()) object->SetActive(false);
         return;
     }
-    const UpdateManager* controller = UpdateManager::instance;
-    const bool diamonds = controller && controller->thisUpdateType == UpdateManager::UpdateType::permanent;
+    const UpgradeTreeManager* controller = UpgradeTreeManager::instance;
+    const bool diamonds = controller && controller->thisUpdateType == UpgradeTreeManager::UpdateType::permanent;
     std::string text = NodeTipText::For(*node, diamonds);
     if (label->text != text) label->text = std::move(text);
     if (!object->activeSelf()) {

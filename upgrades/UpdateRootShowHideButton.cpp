@@ -1,11 +1,11 @@
 #include "upgrades/UpdateRootShowHideButton.h"
 
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 
 void UpdateRootShowHideButton::OnMouseUp() {
-    if (UpdateManager::instance) UpdateManager::instance->ShowOrHideButtonClick();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->ShowOrHideButtonClick();
 }
 
 }  // namespace df

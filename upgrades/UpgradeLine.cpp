@@ -4,7 +4,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "upgrades/ContainerBase.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 
@@ -35,7 +35,7 @@ void UpgradeLine::FrameUpdate() {
     const float childLeft = child.x - HalfWidthHere(*node, toHere);
     const float parentEdge =
         parent.isRoot ? from.x + HalfWidthHere(parent, toHere) : from.x - HalfWidthHere(parent, toHere);
-    const float lane = childLeft - laneStep * float(UpdateManager::kUnfoldDepth + 1 - depth_);
+    const float lane = childLeft - laneStep * float(UpgradeTreeManager::kUnfoldDepth + 1 - depth_);
     line->SetPositions({{parentEdge, from.y, 0}, {lane, from.y, 0}, {lane, child.y, 0}, {childLeft, child.y, 0}});
     line->widthMultiplier = scale;
 }

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 
@@ -14,7 +14,7 @@ void UpgradePanel::Awake() {
 }
 
 void UpgradePanel::UpgradeButtonClick() {
-    if (UpdateManager::instance) UpdateManager::instance->ShowOrHideButtonClick();
+    if (UpgradeTreeManager::instance) UpgradeTreeManager::instance->ShowOrHideButtonClick();
     if (!upgradeButton) return;
     Transform& button = upgradeButton->transform();
     button.SetLocalRotation(Quat::identity());
@@ -24,8 +24,8 @@ void UpgradePanel::UpgradeButtonClick() {
 
 void UpgradePanel::UpdateButtonState() {
     if (!upgradeButton) return;
-    const UpdateManager* tree = UpdateManager::instance;
-    const bool shown = tree && tree->thisUpdateManagerEnum == UpdateManager::UpdateManagerEnum::Show;
+    const UpgradeTreeManager* tree = UpgradeTreeManager::instance;
+    const bool shown = tree && tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Show;
     if (auto* image = upgradeButton->GetComponent<Image>())
         Tween::Float(*image, TweenProperty::alpha, [image] { return image->color.a; },
                      [image](float a) { image->color.a = a; }, shown ? kShownAlpha : 1.0f, kStateSeconds);

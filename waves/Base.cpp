@@ -64,7 +64,7 @@ void Base::Update() {
     if (lifeCurrent > lifeMax) lifeCurrent = lifeMax;
 }
 
-void Base::Hitted(float _value) {
+void Base::Hit(float _value) {
     if (MainCam::instance) MainCam::instance->CamShake();
     const float x = Random::value() - 0.5f;
     const float h = Random::Range(0.25f, 0.75f);

@@ -61,7 +61,7 @@ public:
     void GetData();
     void UpdateLifeSlider();
     void SetLifeSliderSeparators();
-    void Hitted(float _value);
+    void Hit(float _value);
     void Dead();
     void SprayDiamondDrops(int32_t diamonds);
     void SwitchOff();

@@ -48,7 +48,7 @@ std::optional<std::string> LevelManager::FindLevelContent(std::string_view level
     return std::nullopt;
 }
 
-void LevelManager::CreatLevelXML() {
+void LevelManager::CreateLevelXML() {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
     declaration.append_attribute("version") = "1.0";

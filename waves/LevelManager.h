@@ -39,7 +39,7 @@ public:
                                                        int32_t levelIndex);
 
     // Authoring tools; nothing in play calls them. Files go to the persistent data folder.
-    static void CreatLevelXML();
+    static void CreateLevelXML();
     static bool SaveXML(std::string_view assetPath, const pugi::xml_document& xmlDoc);
     static void ReadLevelXML();
 };

@@ -80,16 +80,16 @@ void LifeSlider::GetSepataters(float _lifeMax) {
         step = 50;
         if (greenPart) greenPart->color = fillColors.yellow;
     }
-    if (!separaterTemplate || _lifeMax <= 0) return;
+    if (!separatorTemplate || _lifeMax <= 0) return;
     const int count = int(_lifeMax / step) + 1;
     for (int i = 0; i < count; ++i) {
-        GameObject* tick = Instantiate(separaterTemplate, &transform());
+        GameObject* tick = Instantiate(separatorTemplate, &transform());
         if (!tick) break;
         tick->transform().SetLocalPosition({-0.5f + std::min(1.0f, step * float(i) / _lifeMax), 0, 0});
     }
 }
 
-void LifeSlider::UpdataValue(float _lifePercent) {
+void LifeSlider::UpdateValue(float _lifePercent) {
     const float p = std::clamp(_lifePercent, 0.0f, 1.0f);
     const float x = kEmptyFillX - kEmptyFillX * p;
     if (greenPart) {

@@ -16,7 +16,7 @@ class Template;
 
 class LifeSlider : public Component {
 public:
-    const Template* separaterTemplate = nullptr;  // one tick mark
+    const Template* separatorTemplate = nullptr;  // one tick mark
     SpriteRenderer* greenPart = nullptr;
     SpriteRenderer* lifeSlow = nullptr;
     Ref<Monster> follows;  // the monster that moves this bar, told when the bar goes
@@ -37,7 +37,7 @@ public:
     // Moves the trailing bar on its way, once a tick; false once it rests.
     bool StepTrail();
     void GetSepataters(float _lifeMax);
-    void UpdataValue(float _lifePercent);
+    void UpdateValue(float _lifePercent);
     void SetScale(float scale);
 
 private:

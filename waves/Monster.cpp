@@ -72,10 +72,10 @@ void Monster::Awake() {
         barTransform_ = &bar->transform();
         bar->follows = this;
         bar->GetSepataters(float(lifeMax));
-        bar->UpdataValue(lifePercent());
+        bar->UpdateValue(lifePercent());
         if (lifeMax <= 3) bar->SetScale(0.5f);
     }
-    avaliable = true;
+    available = true;
 }
 
 void Monster::ApplyCycleScaling(int32_t cycle) {
@@ -149,11 +149,11 @@ void Monster::LifeSliderGone(const LifeSlider& bar) {
 
 bool Monster::dying() const { return gameObject().destroyRequested(); }
 
-void Monster::Hitted(float damage) {
+void Monster::Hit(float damage) {
     if (damage == 0 || dying()) return;
     RelicManager* relics = RelicManager::instance;
     if (lifePercent() == 1 && relics && relics->hammerCount >= 1) {
-        Stuned();
+        Stun();
         damage *= relics->hammerDamageMultiplier();
     }
     lifeCurrent -= damage;
@@ -161,7 +161,7 @@ void Monster::Hitted(float damage) {
         lifeCurrent = 0;
         Dead();
     }
-    if (LifeSlider* bar = lifeSlider) bar->UpdataValue(lifePercent());
+    if (LifeSlider* bar = lifeSlider) bar->UpdateValue(lifePercent());
     if (OptionsManager::damageValueTextOn && DamageValueText::RoomForOneMore()) {
         const Vec3 position = transform().position();
         if (GameObject* text = Instantiate(Resources::LoadTemplate("Prefab/DamageValueText"),
@@ -185,10 +185,10 @@ void Monster::Dead() {
 }
 
 void Monster::Slowed() {
-    if (!stuned) StartCoroutine(SlowSequence());
+    if (!stun) StartCoroutine(SlowSequence());
 }
 
-void Monster::Stuned() {
+void Monster::Stun() {
     StopCoroutine(stunSequence_);
     stunSequence_ = StartCoroutine(StunSequence());
 }
@@ -206,8 +206,8 @@ Routine Monster::StrikeSequence() {
     co_await Wait(0.2f);
     turn({0, y, 30});
     co_await Wait(0.1f);
-    if (Base::instance) Base::instance->Hitted(0.3f);
-    if (RelicManager::instance) Hitted(RelicManager::instance->bronzeScalesDamageBackValue());
+    if (Base::instance) Base::instance->Hit(0.3f);
+    if (RelicManager::instance) Hit(RelicManager::instance->bronzeScalesDamageBackValue());
     co_await Wait(0.2f);
     turn({0, y, 0});
     co_await Wait(0.2f);
@@ -220,10 +220,10 @@ Routine Monster::SlowSequence() {
 }
 
 Routine Monster::StunSequence() {
-    stuned = true;
+    stun = true;
     characterSpeed = 0.3f;
     co_await Wait(1.5f);
-    stuned = false;
+    stun = false;
     characterSpeed = 1;
 }
 

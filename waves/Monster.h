@@ -1,6 +1,6 @@
 // The common enemy: grows with the cycle, walks to the base with a wobble, strikes it within one
 // unit, takes hits, slows and stuns, and pays its gold through the wave director when it dies.
-// The special kinds override the set-up, the physics step, MeleeAttackMent and Hitted.
+// The special kinds override the set-up, the physics step, MeleeAttackMent and Hit.
 #pragma once
 #include <cstdint>
 
@@ -34,18 +34,18 @@ public:
     const Sprite* level2Sprite = nullptr;      // template setting: the look of cycles 2 and 4
     float characterSpeed = 1;                  // 1 normal, 0.6 slowed, 0.3 stunned
     float attackSpeed = 1;
-    bool stuned = false;
+    bool stun = false;
     float monsterValue = 1;
-    bool avaliable = false;
+    bool available = false;
 
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
 
     virtual void MeleeAttackMent();
-    virtual void Hitted(float damage);
+    virtual void Hit(float damage);
     void Slowed();
-    void Stuned();
+    void Stun();
     void Dead();
 
     Vec3 dirToBase() const;

@@ -19,8 +19,8 @@ void MonsterBomb::BombAttack() {
     Destroy(&gameObject());
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("monsterBombExplosionEffect", transform().position(), Quat::identity());
-    if (Base::instance) Base::instance->Hitted(kExplosionDamage);
-    if (LifeSlider* bar = lifeSlider) bar->UpdataValue(0);
+    if (Base::instance) Base::instance->Hit(kExplosionDamage);
+    if (LifeSlider* bar = lifeSlider) bar->UpdateValue(0);
 }
 
 }  // namespace df

@@ -9,7 +9,7 @@ namespace df {
 void MonsterDig::Start() {
     Monster::Start();
     if (monsterSprite) monsterSprite->gameObject().SetActive(false);
-    avaliable = false;
+    available = false;
 }
 
 void MonsterDig::FixedUpdate() {
@@ -29,8 +29,8 @@ void MonsterDig::FixedUpdate() {
     }
 }
 
-void MonsterDig::Hitted(float damage) {
-    if (thisDigMonsterState == DigMonsterState::moveOnGround) Monster::Hitted(damage);
+void MonsterDig::Hit(float damage) {
+    if (thisDigMonsterState == DigMonsterState::moveOnGround) Monster::Hit(damage);
 }
 
 Routine MonsterDig::DigOutSequence() {
@@ -39,7 +39,7 @@ Routine MonsterDig::DigOutSequence() {
     co_await Wait(kDigOutSeconds);
     thisDigMonsterState = DigMonsterState::moveOnGround;
     if (monsterSprite) monsterSprite->gameObject().SetActive(true);
-    avaliable = true;
+    available = true;
 }
 
 }  // namespace df

@@ -15,7 +15,7 @@ public:
 
     void Start() override;
     void FixedUpdate() override;
-    void Hitted(float damage) override;
+    void Hit(float damage) override;
 
 private:
     Routine DigOutSequence();

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kFile = "/Jsons/LevelsXML.xml";
 }
 
-void MonsterLevelsXML::CreatLevelsXML() {
+void MonsterLevelsXML::CreateLevelsXML() {
     pugi::xml_document doc;
     pugi::xml_node levels = doc.append_child("levels");
     for (int i = 0; i < 10; ++i) {

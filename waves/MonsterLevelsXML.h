@@ -13,7 +13,7 @@ namespace df {
 
 class MonsterLevelsXML : public Component {
 public:
-    static void CreatLevelsXML();
+    static void CreateLevelsXML();
     static void ReadLevels();
     static bool SaveXML(std::string_view assetPath, const pugi::xml_document& xDoc);
 };

@@ -45,7 +45,7 @@ std::vector<Monster*>& AllMonsters() {
 }
 
 bool InView(const Monster& monster, float range) {
-    return monster.avaliable && monster.transform().position().magnitude() < range;
+    return monster.available && monster.transform().position().magnitude() < range;
 }
 
 // The monsters in view into a reused buffer; false when no monster object exists at all.
@@ -123,7 +123,7 @@ void MonsterManager::WaveClean() {
     launchOpened.Raise();
     if (TipPanel::instance) {
         if (waveIndex == 2)
-            TipPanel::instance->ShowLunchShipTip();
+            TipPanel::instance->ShowLaunchShipTip();
         else if (waveIndex == 1)
             TipPanel::instance->ShowUpdateWithGoldTip();
     }
@@ -241,7 +241,7 @@ Monster* MonsterManager::randomMonster() {
     return view[size_t(Random::Range(0, int(view.size())))];
 }
 
-Monster* MonsterManager::cloestMonster(Vec3 pos) {
+Monster* MonsterManager::closestMonster(Vec3 pos) {
     const float range = DataManager::gunRangeValueCurrent();
     Monster* best = nullptr;
     float bestDistance = 0;

@@ -90,7 +90,7 @@ public:
     // Whether one monster is in view, for the weapons that look at a few monsters near a point.
     static bool isInView(const Monster& monster);
     static Monster* randomMonster();
-    static Monster* cloestMonster(Vec3 pos);
+    static Monster* closestMonster(Vec3 pos);
     static std::vector<Monster*> monstersInRangeAAndB(float inSideRadius, float outSideRadius);
     static void monstersInRangeAAndB(float inSideRadius, float outSideRadius, std::vector<Monster*>& out);
     static std::optional<std::vector<Monster*>> randomEnemiesList(int32_t count);

@@ -21,7 +21,7 @@ void MonsterOX::FixedUpdate() {
 
 void MonsterOX::RunAway() {
     Destroy(&gameObject());
-    if (LifeSlider* bar = lifeSlider) bar->UpdataValue(0);
+    if (LifeSlider* bar = lifeSlider) bar->UpdateValue(0);
 }
 
 }  // namespace df

@@ -13,7 +13,7 @@ void MonsterShooterBullet::Update() {
     transform().SetPosition(position + (base - position).normalized() * (Time::deltaTime * kSpeed));
     if (distance < kHitDistance) {
         Destroy(&gameObject());
-        if (Base::instance) Base::instance->Hitted(kDamage);
+        if (Base::instance) Base::instance->Hit(kDamage);
     }
 }
 

@@ -8,8 +8,8 @@
 #include "waves/LevelManager.h"
 #include "waves/Monster.h"
 #include "waves/MonsterManager.h"
-#include "waves/SettleMentPanel.h"
-#include "waves/WaveDataSettleMentContainer.h"
+#include "waves/SettlementPanel.h"
+#include "waves/WaveDataSettlementContainer.h"
 
 namespace df {
 namespace {
@@ -45,7 +45,7 @@ nlohmann::json WavesSection() {
         {"settlements", SettlementSummary(*director)},
     };
     if (LevelManager::instance) waves["levelContent"] = LevelManager::instance->levelContentName;
-    if (const SettleMentPanel* report = SettleMentPanel::instance) {
+    if (const SettlementPanel* report = SettlementPanel::instance) {
         const SettlementTotals totals = report->totals();
         const bool totalsShown = report->totalsRow && report->totalsRow->gameObject().activeSelf();
         const bool lossShown = report->lossText && report->lossText->gameObject().activeInHierarchy();

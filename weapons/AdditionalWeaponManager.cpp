@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "relics/RelicManager.h"
 #include "weapons/EnergyShieldController.h"
-#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/MushroomSpawnerController.h"
 #include "weapons/ShurikenSpawnerController.h"
-#include "weapons/StunedMissileLuncher.h"
+#include "weapons/StunMissileLauncher.h"
 #include "weapons/TopLaserController.h"
 
 namespace df {
@@ -25,9 +25,9 @@ void AdditionalWeaponManager::Awake() {
 void AdditionalWeaponManager::CheckWeapons() {
     const RelicManager* relics = RelicManager::instance;
     if (!relics) return;
-    SwitchOnWhile(stunedMissileLuncher, relics->stunedMissileLuncherCount);
+    SwitchOnWhile(stunMissileLauncher, relics->stunMissileLauncherCount);
     SwitchOnWhile(energyShieldController, relics->energyShieldCount);
-    SwitchOnWhile(mushRoomSpawnerController, relics->mushroomBombCount);
+    SwitchOnWhile(mushroomSpawnerController, relics->mushroomBombCount);
     SwitchOnWhile(shurikenSpawnerController, relics->shurikenCount);
     SwitchOnWhile(topLaserController, relics->topLaserCount);
 }

@@ -5,9 +5,9 @@
 namespace df {
 
 class EnergyShieldController;
-class MushRoomSpawnerController;
+class MushroomSpawnerController;
 class ShurikenSpawnerController;
-class StunedMissileLuncher;
+class StunMissileLauncher;
 class TopLaserController;
 
 class AdditionalWeaponManager : public Component {
@@ -15,9 +15,9 @@ public:
     static inline AdditionalWeaponManager* instance = nullptr;
 
     // Scene objects, set by the scene; any of them may be absent.
-    StunedMissileLuncher* stunedMissileLuncher = nullptr;
+    StunMissileLauncher* stunMissileLauncher = nullptr;
     EnergyShieldController* energyShieldController = nullptr;
-    MushRoomSpawnerController* mushRoomSpawnerController = nullptr;
+    MushroomSpawnerController* mushroomSpawnerController = nullptr;
     ShurikenSpawnerController* shurikenSpawnerController = nullptr;
     TopLaserController* topLaserController = nullptr;
 

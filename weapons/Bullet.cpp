@@ -22,7 +22,7 @@ float Bullet::distanceToMonster() const {
 }
 
 void Bullet::FixedUpdate() {
-    if (!targetMonster) targetMonster = MonsterManager::cloestMonster(transform().position());
+    if (!targetMonster) targetMonster = MonsterManager::closestMonster(transform().position());
     Monster* target = targetMonster;
     if (!target) {
         Destroy(&gameObject());
@@ -37,7 +37,7 @@ void Bullet::FixedUpdate() {
 void Bullet::Hit() {
     Destroy(&gameObject());
     const float damage = kGunDamage.currentValue() * RelicFactors::bulletDamageMultiplier();
-    targetMonster->Hitted(damage);
+    targetMonster->Hit(damage);
     if (WeaponDamageSlider* bar = WeaponDamageSlider::gunWeaponDamageSlider) bar->DealDamage(damage);
     if (EffectManager* effects = EffectManager::instance)
         effects->SpawnEffect("bulletHit", transform().position(), Quat::identity());

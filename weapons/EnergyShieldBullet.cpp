@@ -7,7 +7,7 @@
 namespace df {
 
 void EnergyShieldBullet::Start() {
-    for (Monster* monster : scene().FindObjectsOfType<Monster>()) monster->Stuned();
+    for (Monster* monster : scene().FindObjectsOfType<Monster>()) monster->Stun();
     Destroy(&gameObject(), kLifeSeconds);
 }
 

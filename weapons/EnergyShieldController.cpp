@@ -31,7 +31,7 @@ void EnergyShieldController::Update() {
 }
 
 // Only the frame update clears rechargeEnough, so each hit before it fires a discharge of its own.
-void EnergyShieldController::BaseHitted() {
+void EnergyShieldController::BaseHit() {
     if (rechargeEnough) EnergyShieldWork();
 }
 

@@ -21,7 +21,7 @@ public:
     void OnDestroy() override;
 
     // Every hit the base takes, after it has lost life.
-    void BaseHitted();
+    void BaseHit();
     void EnergyShieldWork();
 };
 

@@ -31,17 +31,17 @@ void GunController::GetData() {
     bulletCatapultTime = int32_t(DataManager::getCurrentValueByString("gunCatapult"));
 }
 
-Monster* GunController::cloestMonster() const { return MonsterField::ClosestInView(transform().position()); }
+Monster* GunController::closestMonster() const { return MonsterField::ClosestInView(transform().position()); }
 
-float GunController::distanceToCloestMonster() const {
-    const Monster* target = cloestMonster();
+float GunController::distanceToClosestMonster() const {
+    const Monster* target = closestMonster();
     return target ? Vec3::Distance(transform().position(), target->transform().position()) : 0;
 }
 
 void GunController::FixedUpdate() {
     ChargeTimer(shootTimer, shootInterval, Time::deltaTime, fireSpeed);
     if (!(shootTimer > shootInterval)) return;
-    const Monster* target = cloestMonster();
+    const Monster* target = closestMonster();
     if (!target) return;
     if (Vec3::Distance(transform().position(), target->transform().position()) < DataManager::gunRangeValueCurrent()) {
         shootTimer = 0;
@@ -50,7 +50,7 @@ void GunController::FixedUpdate() {
 }
 
 void GunController::Fire() {
-    Monster* target = cloestMonster();
+    Monster* target = closestMonster();
     if (!target) return;
     const bool toTheRight = target->transform().position().x > 0;
     const float side = toTheRight ? 1.0f : -1.0f;

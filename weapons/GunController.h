@@ -29,8 +29,8 @@ public:
     void GetData();
     void Fire();
 
-    Monster* cloestMonster() const;
-    float distanceToCloestMonster() const;
+    Monster* closestMonster() const;
+    float distanceToClosestMonster() const;
 
 private:
     Routine TurretReturn();

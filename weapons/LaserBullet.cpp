@@ -63,7 +63,7 @@ void LaserBullet::HitNearHead() {
     MonsterField::InViewWithin(startPos, kHitDistance, nearHead_);
     const float damage = kLaserDamage.currentValue();
     for (Monster* monster : nearHead_) {
-        monster->Hitted(damage);
+        monster->Hit(damage);
         if (WeaponDamageSlider* bar = WeaponDamageSlider::laserWeaponDamageSlider) bar->DealDamage(damage);
     }
 }

@@ -48,8 +48,8 @@ void LightningChainBullet::Start() {
         chain.push_back(monster);
         const float damage =
             kTeslaTowerDamage.currentValue() * RelicFactors::electricDamageMultiplier();
-        monster->Hitted(damage);
-        monster->Stuned();
+        monster->Hit(damage);
+        monster->Stun();
         const Vec3 position = monster->transform().position();
         if (EffectManager* effects = EffectManager::instance)
             effects->SpawnEffect("teslaTowerHitEffect", position, Quat::Euler(-90, 0, 0));

@@ -56,7 +56,7 @@ void LightningFenceController::Strike() {
     MonsterManager::monstersInRangeAAndB(rangeInside(), rangeOutSide(), band);
     const float damage = kLightningDamage.currentValue() * RelicFactors::electricDamageMultiplier();
     for (Monster* monster : band) {
-        monster->Hitted(damage);
+        monster->Hit(damage);
         monster->Slowed();
         if (WeaponDamageSlider* bar = WeaponDamageSlider::lightningWeaponDamageSlider) bar->DealDamage(damage);
         if (EffectManager* effects = EffectManager::instance)

@@ -53,7 +53,7 @@ void Missile::Explode() {
     const float damage = kMissileDamage.currentValue();
     for (const MonsterField::Entry& entry : MonsterField::Current()) {
         if (!(Vec3::Distance(entry.position, here) < radius)) continue;
-        entry.monster->Hitted(damage);
+        entry.monster->Hit(damage);
         if (WeaponDamageSlider* bar = WeaponDamageSlider::missileWeaponDamageSlider) bar->DealDamage(damage);
     }
     if (EffectManager* effects = EffectManager::instance) effects->SpawnEffect("missileExplosion", here, Quat::identity());

@@ -13,7 +13,7 @@ void Shuriken::FixedUpdate() {
     transform().SetPosition(transform().position() + dir * (Time::deltaTime * shurikenSpeed));
     const Vec3 here = transform().position();
     for (const MonsterField::Entry& entry : MonsterField::Current())
-        if (Vec3::Distance(entry.position, here) < kCutDistance) entry.monster->Hitted(kDamage);
+        if (Vec3::Distance(entry.position, here) < kCutDistance) entry.monster->Hit(kDamage);
 }
 
 }  // namespace df

@@ -18,7 +18,7 @@ void ShurikenSpawnerController::Update() {
     if (!relics || relics->shurikenCount == 0) return;
     if (weaponCDIcon) weaponCDIcon->SetCDCircle(timer / kChargeThreshold);
     ChargeTimer(timer, kChargeThreshold, Time::deltaTime, relics->shurikenSpawnerSpeed());
-    if (timer > kChargeThreshold && MonsterManager::cloestMonster(transform().position())) {
+    if (timer > kChargeThreshold && MonsterManager::closestMonster(transform().position())) {
         timer = 0;
         Fire();
     }
@@ -26,7 +26,7 @@ void ShurikenSpawnerController::Update() {
 
 void ShurikenSpawnerController::Fire() {
     const Vec3 from = transform().position();
-    const Monster* target = MonsterManager::cloestMonster(from);
+    const Monster* target = MonsterManager::closestMonster(from);
     if (!target) return;
     const int32_t count = RelicManager::instance->shurikenCount;
     const Vec3 f = (target->transform().position() - from).normalized();

@@ -16,7 +16,7 @@ void TopLaserBullet::Update() {
     timer += Time::deltaTime;
     if (!(timer > kBurnSeconds)) return;
     timer = 0;
-    if (Monster* target = targetMonster) target->Hitted(kDamage);
+    if (Monster* target = targetMonster) target->Hit(kDamage);
     if (EffectManager* effects = EffectManager::instance)
         effects->SpawnEffect("topLaserHitEffect", transform().position() + kEffectOffset, Quat::identity());
     Destroy(&gameObject());

@@ -42,7 +42,7 @@ nlohmann::json WeaponsSection() {
     if (!roster || !scene) return nullptr;
     return {
         {"guns", roster->gunControllerList.size()},
-        {"missileLunchers", roster->missileLuncherList.size()},
+        {"missileLunchers", roster->missileLauncherList.size()},
         {"laserSpawnerOn", On(roster->laserSpawnerObject)},
         {"lightningFenceOn", On(roster->lightningFenceControllerObject)},
         {"teslaTowerOn", On(roster->teslaTowerControllerObject)},

@@ -8,7 +8,7 @@
 #include "weapons/GunController.h"
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/LightningFenceController.h"
-#include "weapons/MissileLuncherController.h"
+#include "weapons/MissileLauncherController.h"
 #include "weapons/TeslaTowerController.h"
 #include "weapons/WeaponDamageSlider.h"
 
@@ -34,7 +34,7 @@ void WeaponsManager::Start() { GetWeapons(); }
 
 void WeaponsManager::GetWeapons() {
     GetGuns();
-    GetMissileLunchers();
+    GetMissileLaunchers();
     SwitchOn(laserSpawnerObject, DataManager::weaponLaserUnlocked);
     PlaceLightningFence();
     SwitchOn(teslaTowerControllerObject, DataManager::weaponTeslaTowerUnlocked);
@@ -62,21 +62,21 @@ void WeaponsManager::GetGuns() {
     SwitchOn(gunControllerTemplate, false);
 }
 
-void WeaponsManager::GetMissileLunchers() {
-    DestroyAll(missileLuncherList);
-    if (DataManager::weaponMissileUnlocked && missileLuncherTemplate) {
+void WeaponsManager::GetMissileLaunchers() {
+    DestroyAll(missileLauncherList);
+    if (DataManager::weaponMissileUnlocked && missileLauncherTemplate) {
         const int n = int(DataManager::getCurrentValueByString("missileCount"));
-        SwitchOn(missileLuncherTemplate, true);
+        SwitchOn(missileLauncherTemplate, true);
         for (int i = 0; i < n; ++i) {
-            MissileLuncherController* luncher =
-                CopyOnCircle(*missileLuncherTemplate, i, n, kLuncherCircleRadius, kLuncherCircleStart);
-            if (!luncher) continue;
+            MissileLauncherController* launcher =
+                CopyOnCircle(*missileLauncherTemplate, i, n, kLauncherCircleRadius, kLauncherCircleStart);
+            if (!launcher) continue;
             // A copy is built afresh; the bar it reports to lies outside it and is the template's.
-            luncher->weaponDamageSlider = missileLuncherTemplate->weaponDamageSlider;
-            missileLuncherList.push_back(luncher);
+            launcher->weaponDamageSlider = missileLauncherTemplate->weaponDamageSlider;
+            missileLauncherList.push_back(launcher);
         }
     }
-    SwitchOn(missileLuncherTemplate, false);
+    SwitchOn(missileLauncherTemplate, false);
 }
 
 void WeaponsManager::PlaceLightningFence() {
@@ -92,8 +92,8 @@ void WeaponsManager::PlaceLightningFence() {
 void WeaponsManager::UpdateWeaponDatas() {
     for (GunController* gun : gunControllerList)
         if (gun) gun->GetData();
-    for (MissileLuncherController* luncher : missileLuncherList)
-        if (luncher) luncher->GetData();
+    for (MissileLauncherController* launcher : missileLauncherList)
+        if (launcher) launcher->GetData();
     if (lightningFenceControllerObject) lightningFenceControllerObject->GetData();
     if (laserSpawnerObject) laserSpawnerObject->GetData();
     if (teslaTowerControllerObject) teslaTowerControllerObject->GetData();

@@ -11,7 +11,7 @@ namespace df {
 class GunController;
 class LaserSpawnerController;
 class LightningFenceController;
-class MissileLuncherController;
+class MissileLauncherController;
 class TeslaTowerController;
 
 class WeaponsManager : public Component {
@@ -19,14 +19,14 @@ public:
     static inline WeaponsManager* instance = nullptr;
     static constexpr float kGunCircleRadius = 0.4f;
     static constexpr float kGunCircleStart = 0.375f;  // of a turn: the first gun stands at 135°
-    static constexpr float kLuncherCircleRadius = 1;
-    static constexpr float kLuncherCircleStart = -0.125f;  // the first launcher at -45°
+    static constexpr float kLauncherCircleRadius = 1;
+    static constexpr float kLauncherCircleStart = -0.125f;  // the first launcher at -45°
 
     // Scene objects, set by the scene. The two templates are kept switched off.
     GunController* gunControllerTemplate = nullptr;
     std::vector<Ref<GunController>> gunControllerList;
-    MissileLuncherController* missileLuncherTemplate = nullptr;
-    std::vector<Ref<MissileLuncherController>> missileLuncherList;
+    MissileLauncherController* missileLauncherTemplate = nullptr;
+    std::vector<Ref<MissileLauncherController>> missileLauncherList;
     LaserSpawnerController* laserSpawnerObject = nullptr;
     LightningFenceController* lightningFenceControllerObject = nullptr;
     TeslaTowerController* teslaTowerControllerObject = nullptr;
@@ -42,7 +42,7 @@ public:
 
 private:
     void GetGuns();
-    void GetMissileLunchers();
+    void GetMissileLaunchers();
     void PlaceLightningFence();
     // A copy of a template object as a child of the roster, at the i-th of n places on a circle.
     template <typename T>

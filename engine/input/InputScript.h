@@ -4,7 +4,7 @@
 //   0.5  key Tab             press and release a key
 //   1.0  down Space          hold a key ...
 //   1.5  up Space            ... and let it go
-//   2.0  click LunchButton   press and release on the named active object
+//   2.0  click LaunchButton   press and release on the named active object
 //   3.0  point 960 540       press and release at a point of the 1920 x 1080 reference screen, origin top-left
 //   3.5  move 960 540        move the pointer there
 //   3.6  rightclick 960 540  the same with the right button

@@ -11,7 +11,7 @@
 #include "scene/HudWidgets.h"
 #include "tests/backend/RealFont.h"
 #include "tests/flow/HudFixture.h"
-#include "text/DialogueGroupSO.h"
+#include "text/DialogueGroup.h"
 #include "text/DialoguePanel.h"
 #include "text/TextLoader.h"
 #include "text/TipDetailContent.h"
@@ -56,7 +56,7 @@ TEST_F(HudTextFitTest, EveryDialogueLineFitsItsBubble) {
     Text& commander = *panel->commanderDialogueContainer->GetComponentInChildren<Text>();
     for (std::string_view language : LanguageManager::languageNames)
         for (std::string_view key : kKeys)
-            for (const DialogueGroupSO* variant : LoadDialogueGroups(key))
+            for (const DialogueGroup* variant : LoadDialogueGroups(key))
                 for (const dialogue& line : variant->dialogues)
                     ExpectFits(line.characterName == "assistant" ? assistant : commander,
                                LanguageManager::GetText(line.content, language),

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "flow/MainCanvas.h"
 #include "relics/RelicBootyContainer.h"
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 #include "scene/MainScene.h"
 #include "tests/backend/RealFont.h"
 #include "tests/flow/MainSceneFixture.h"
@@ -76,11 +76,11 @@ TEST_F(MainSceneTextFitTest, EveryRelicCardFitsItsNameAndDetailInEveryLanguage) 
     const auto cards = Active().FindObjectsOfType<RelicBootyContainer>(true);
     ASSERT_FALSE(cards.empty());
     RelicBootyContainer& card = *cards.front();
-    const auto relics = LoadAllRelicDataSO();
+    const auto relics = LoadAllRelicData();
     ASSERT_FALSE(relics.empty());
     for (std::string_view language : LanguageManager::languageNames) {
         UseLanguage(language);
-        for (const RelicDataSO* relic : relics) {
+        for (const RelicData* relic : relics) {
             card.GetData(*relic);
             ExpectFits(*card.relicNameText, relic->relicName);
             ExpectFits(*card.relicDetailText, relic->relicName + "Detail");

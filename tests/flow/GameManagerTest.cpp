@@ -5,17 +5,17 @@
 #include "engine/resources/Resources.h"
 #include "flow/GameManager.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/SpaceRoot.h"
 #include "mining/Robot.h"
 #include "scene/Listeners.h"
 #include "tests/progression/ProgressionSceneTest.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "waves/MonsterManager.h"
 #include "weapons/GunController.h"
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/LightningFenceController.h"
-#include "weapons/MissileLuncherController.h"
+#include "weapons/MissileLauncherController.h"
 #include "weapons/TeslaTowerController.h"
 
 namespace df {
@@ -28,17 +28,17 @@ protected:
     // The controller with the components it calls, built as a scene load builds them.
     void Build(State start) {
         Scene::BuildScope build(*scene);
-        tree = Make<UpdateManager>("UpdateManager");
+        tree = Make<UpgradeTreeManager>("UpdateManager");
         HearUpgradeTree(*tree);
         waves = Make<MonsterManager>("MonsterManager");
         HearWaves(*waves);
         speed = Make<GameSpeedManager>("GameSpeedManager");
         game = Make<GameManager>("GameManager");
-        game->updateManager = tree;
+        game->upgradeTreeManager = tree;
         game->thisGameState = start;
     }
 
-    UpdateManager* tree = nullptr;
+    UpgradeTreeManager* tree = nullptr;
     MonsterManager* waves = nullptr;
     GameSpeedManager* speed = nullptr;
     GameManager* game = nullptr;
@@ -55,7 +55,7 @@ protected:
                     &Make<Robot>("Robot")->gameObject(),
                     &Make<GunController>("Gun")->gameObject(),
                     &Make<LightningFenceController>("LightningFence")->gameObject(),
-                    &Make<MissileLuncherController>("MissileLuncher")->gameObject(),
+                    &Make<MissileLauncherController>("MissileLuncher")->gameObject(),
                     &Make<LaserSpawnerController>("LaserSpawner")->gameObject(),
                     &Make<TeslaTowerController>("TeslaTower")->gameObject()};
         secondRobot = &Make<Robot>("Robot2")->gameObject();
@@ -68,7 +68,7 @@ protected:
 TEST_F(UpdateTestModeTest, SwitchesOffTheFightingObjectsButKeepsTheTree) {
     Build(State::updateTest);
     EXPECT_TRUE(tree->gameObject().activeSelf());
-    EXPECT_EQ(UpdateManager::instance, tree) << "the tree controller woke although it was saved switched off";
+    EXPECT_EQ(UpgradeTreeManager::instance, tree) << "the tree controller woke although it was saved switched off";
     EXPECT_EQ(GameManager::instance, game);
     for (GameObject* object : fighting) EXPECT_FALSE(object->activeSelf()) << object->name;
     EXPECT_TRUE(secondRobot->activeSelf()) << "only the first robot found";
@@ -110,7 +110,7 @@ TEST_F(GameManagerTest, ARoundBeginsWithFreshWavesAndGoldPrices) {
         EXPECT_EQ(game->thisGameState, State::playing);
         EXPECT_EQ(waves->waveIndex, waves->waveIndexStart);
         EXPECT_EQ(waves->waveDataSettlementList.size(), 1u) << "a new settlement list";
-        EXPECT_EQ(tree->thisUpdateType, UpdateManager::UpdateType::temporary);
+        EXPECT_EQ(tree->thisUpdateType, UpgradeTreeManager::UpdateType::temporary);
     }
 }
 
@@ -128,13 +128,13 @@ TEST_F(GameManagerTest, GameOverDropsTheRoundsUpgradesAndTheSpeed) {
         Build(State::playing);
         Frames(1);
         DataManager::UpgradeLevel("gunDamage");  // bought with gold during the round
-        tree->thisUpdateManagerEnum = UpdateManager::UpdateManagerEnum::Show;
+        tree->thisUpgradeTreeManagerEnum = UpgradeTreeManager::UpgradeTreeManagerEnum::Show;
         speed->thisGameSpeedState = chosen;
         Time::timeScale = timeScale;
 
         game->GameOver();
         EXPECT_EQ(game->thisGameState, State::gameOver);
-        EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+        EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
         EXPECT_EQ(DataManager::gunDamageLevel, 2) << "the saved level is back";
         EXPECT_EQ(speed->thisGameSpeedState, GameSpeedManager::GameSpeedState::Normal);
         EXPECT_EQ(Time::timeScale, 1);
@@ -145,7 +145,7 @@ TEST_F(GameManagerTest, GameOverDropsTheRoundsUpgradesAndTheSpeed) {
 // up: the lost round takes it down, or it would stay up through the lost panel and into space.
 TEST_F(GameManagerTest, GameOverTakesTheLaunchBackButtonDown) {
     Build(State::playing);
-    auto* button = Make<LunchButton>("LunchButton");
+    auto* button = Make<LaunchButton>("LunchButton");
     Frames(1);
     button->ShowButton();
     Frames(1);
@@ -167,7 +167,7 @@ TEST_F(GameManagerTest, TheShipGoesHomeFromEveryState) {
     Make<SpaceRoot>("SpaceRoot");
     for (State before : {State::playing, State::gameOver, State::updateTest}) {
         game->thisGameState = before;
-        game->ShipLunch();
+        game->ShipLaunch();
         EXPECT_EQ(game->thisGameState, State::inSpace);
         game->thisGameState = before;
         game->BackToMotherShipButtonClick();
@@ -177,9 +177,9 @@ TEST_F(GameManagerTest, TheShipGoesHomeFromEveryState) {
 
 TEST_F(GameManagerTest, SettingSailHidesTheTree) {
     Build(State::inSpace);
-    tree->thisUpdateManagerEnum = UpdateManager::UpdateManagerEnum::Show;
+    tree->thisUpgradeTreeManagerEnum = UpgradeTreeManager::UpgradeTreeManagerEnum::Show;
     game->MotherShipSetSail();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
     EXPECT_EQ(game->thisGameState, State::inSpace);
 }
 

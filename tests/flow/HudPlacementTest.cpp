@@ -20,8 +20,8 @@
 #include "tests/flow/MainSceneFixture.h"
 #include "text/DialoguePanel.h"
 #include "upgrades/ContainerBase.h"
-#include "upgrades/UpdateManager.h"
-#include "waves/SettleMentPanel.h"
+#include "upgrades/UpgradeTreeManager.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -50,10 +50,10 @@ TEST_F(MainScenePlacementTest, TheWalletIsHiddenDuringTheOpeningButKeepsCounting
 }
 
 TEST_F(MainScenePlacementTest, TheBubblesAreDrawnOverTheReportAndTheGameOverPanelButUnderTheOptions) {
-    ASSERT_TRUE(DialoguePanel::instance && SettleMentPanel::instance && GameOverPanel::instance &&
+    ASSERT_TRUE(DialoguePanel::instance && SettlementPanel::instance && GameOverPanel::instance &&
                 OptionPanel::instance);
     const int bubbles = Order(*DialoguePanel::instance);
-    EXPECT_GT(bubbles, Order(*SettleMentPanel::instance));
+    EXPECT_GT(bubbles, Order(*SettlementPanel::instance));
     EXPECT_GT(bubbles, Order(*GameOverPanel::instance));
     EXPECT_LT(bubbles, Order(*OptionPanel::instance));
 }
@@ -61,11 +61,11 @@ TEST_F(MainScenePlacementTest, TheBubblesAreDrawnOverTheReportAndTheGameOverPane
 // The tree fills the left of the screen where the assistant speaks: while it is open the
 // assistant's bubble stands right of every node and price tag, and it comes back after.
 TEST_F(MainScenePlacementTest, TheAssistantsBubbleStandsClearOfTheOpenTree) {
-    ASSERT_TRUE(DialoguePanel::instance && UpdateManager::instance && Camera::main());
+    ASSERT_TRUE(DialoguePanel::instance && UpgradeTreeManager::instance && Camera::main());
     auto& bubble = RectTransform::Of(*DialoguePanel::instance->assistantDialogueContainer);
     const float rest = bubble.anchoredPosition().x;
     bubble.gameObject().SetActive(true);  // a line of the assistant's is up
-    UpdateManager::instance->ShowPanel();
+    UpgradeTreeManager::instance->ShowPanel();
     Ticks(30);
     float treeRight = 0;
     for (const BoxCollider2D* area : SceneManager::activeScene()->FindObjectsOfType<BoxCollider2D>()) {
@@ -77,7 +77,7 @@ TEST_F(MainScenePlacementTest, TheAssistantsBubbleStandsClearOfTheOpenTree) {
     Vec2 corners[4];
     bubble.GetScreenCorners(corners);
     EXPECT_GT(corners[0].x, treeRight) << "the bubble's left edge is right of the tree";
-    UpdateManager::instance->HidePanel();
+    UpgradeTreeManager::instance->HidePanel();
     Ticks(2);
     EXPECT_EQ(bubble.anchoredPosition().x, rest);
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "flow/GameOverPanel.h"
 #include "flow/GameSpeedManager.h"
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "flow/MainCanvas.h"
 #include "flow/OptionPanel.h"
 #include "flow/PauseManager.h"
@@ -22,7 +22,7 @@
 #include "scene/ProgressionPanels.h"
 #include "tests/flow/HudFixture.h"
 #include "tests/flow/MainSceneFixture.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -44,9 +44,9 @@ protected:
             Make<PauseManager>("PauseManager");
         }
         Frames(1);
-        ASSERT_TRUE(LunchButton::instance && OptionPanel::instance && GameOverPanel::instance &&
-                    SettleMentPanel::instance);
-        lunch = &LunchButton::instance->gameObject();
+        ASSERT_TRUE(LaunchButton::instance && OptionPanel::instance && GameOverPanel::instance &&
+                    SettlementPanel::instance);
+        launch = &LaunchButton::instance->gameObject();
     }
     void TearDown() override {
         Time::timeScale = 1;
@@ -71,41 +71,41 @@ protected:
     GameSpeedManager* speed = nullptr;
     TimeManager* clock = nullptr;
     MainCanvas* mainCanvas = nullptr;
-    GameObject* lunch = nullptr;
+    GameObject* launch = nullptr;
 };
 
 TEST_F(HudRulesTest, TheLaunchBackButtonShowsAndPulsesOnlyBetweenWaves) {
     Seconds(1);
-    EXPECT_EQ(lunch->transform().localScale().x, 0) << "at start";
+    EXPECT_EQ(launch->transform().localScale().x, 0) << "at start";
 
-    LunchButton::instance->ShowButton();  // the last monster of a wave died
+    LaunchButton::instance->ShowButton();  // the last monster of a wave died
     float low = 2, high = 0;
     for (int frame = 0; frame < 100; ++frame) {
         Frames(1);
-        const float s = lunch->transform().localScale().x;
+        const float s = launch->transform().localScale().x;
         low = std::min(low, s);
         high = std::max(high, s);
     }
     EXPECT_NEAR(low, 0.95f, 0.005f);
     EXPECT_NEAR(high, 1.05f, 0.005f);
 
-    LunchButton::instance->HideButton();  // the next wave began
+    LaunchButton::instance->HideButton();  // the next wave began
     Frames(1);
-    EXPECT_EQ(lunch->transform().localScale().x, 0);
-    EXPECT_FALSE(EventSystem::ScreenPointOf(*lunch)) << "invisible means not clickable";
+    EXPECT_EQ(launch->transform().localScale().x, 0);
+    EXPECT_FALSE(EventSystem::ScreenPointOf(*launch)) << "invisible means not clickable";
 }
 
 TEST_F(HudRulesTest, ClickingLaunchBackEndsTheRoundDisplayAndStartsTheReport) {
     speed->SpeedDownOrUpButton(true);
     ASSERT_NE(Time::timeScale, 1);
-    LunchButton::instance->ShowButton();
+    LaunchButton::instance->ShowButton();
     Frames(1);
-    ClickOn(*lunch);
-    EXPECT_FALSE(LunchButton::instance->scaling);
+    ClickOn(*launch);
+    EXPECT_FALSE(LaunchButton::instance->scaling);
     EXPECT_EQ(Time::timeScale, 1);
     EXPECT_FALSE(clock->gameObject().activeSelf());
     Seconds(1.5f);
-    EXPECT_GT(ScaleOf(*SettleMentPanel::instance), 0) << "the report plays while the ship flies home";
+    EXPECT_GT(ScaleOf(*SettlementPanel::instance), 0) << "the report plays while the ship flies home";
 }
 
 TEST_F(HudRulesTest, TheRoundDisplayFollowsTheRound) {
@@ -164,12 +164,12 @@ TEST_F(MainSceneHudTest, TheCanvasKnowsEveryWidgetAndTheRoundDisplayStartsOff) {
     ASSERT_NE(canvas, nullptr);
     EXPECT_EQ(canvas->optionPanel, OptionPanel::instance);
     EXPECT_EQ(canvas->gameOverPanel, GameOverPanel::instance);
-    ASSERT_TRUE(canvas->settleMentPanel && canvas->wavePanel && canvas->gameSpeedPanel && canvas->coinsManager);
-    EXPECT_EQ(canvas->settleMentPanel, &SettleMentPanel::instance->gameObject());
-    GameObject* lunch = SceneManager::activeScene()->Find("MainCanvas/LunchButton");
-    ASSERT_NE(lunch, nullptr);
-    EXPECT_EQ(lunch->transform().localScale().x, 0);
-    EXPECT_EQ(SettleMentPanel::instance->transform().localScale().x, 0);
+    ASSERT_TRUE(canvas->settlementPanel && canvas->wavePanel && canvas->gameSpeedPanel && canvas->coinsManager);
+    EXPECT_EQ(canvas->settlementPanel, &SettlementPanel::instance->gameObject());
+    GameObject* launch = SceneManager::activeScene()->Find("MainCanvas/LunchButton");
+    ASSERT_NE(launch, nullptr);
+    EXPECT_EQ(launch->transform().localScale().x, 0);
+    EXPECT_EQ(SettlementPanel::instance->transform().localScale().x, 0);
     EXPECT_EQ(GameOverPanel::instance->transform().localScale().x, 0);
     EXPECT_EQ(OptionPanel::instance->transform().localScale().x, 0);
 }

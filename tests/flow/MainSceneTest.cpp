@@ -11,7 +11,7 @@
 #include "flow/GameManager.h"
 #include "progression/CoinsManager.h"
 #include "tests/flow/MainSceneFixture.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
 namespace {
@@ -25,7 +25,7 @@ TEST_F(MainSceneTest, AFirstStartRunsCleanAtTheMothershipAndWritesTheOptions) {
     Play(10);
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_EQ(GameManager::instance->thisGameState, GameManager::GameState::inSpace);
-    EXPECT_EQ(GameManager::instance->updateManager, UpdateManager::instance);
+    EXPECT_EQ(GameManager::instance->upgradeTreeManager, UpgradeTreeManager::instance);
     ASSERT_NE(CoinsManager::instance, nullptr);
     EXPECT_EQ(CoinsManager::instance->diamondCountText->text, "0(0)");
     EXPECT_NE(SceneManager::activeScene()->Find("ADCanvas"), nullptr);

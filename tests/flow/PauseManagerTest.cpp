@@ -22,7 +22,7 @@
 #include "scene/ProgressionPanels.h"
 #include "scene/UIWidgets.h"
 #include "tests/flow/HudFixture.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -149,11 +149,11 @@ TEST_F(PauseTest, AnOpenPanelHoldsTheBattleOnThePlanetOnly) {
 // The report holds the battle it reports on, so it runs on real time.
 TEST_F(PauseTest, TheReportOpensWhileItHoldsTheBattle) {
     game->thisGameState = State::gameOver;
-    SettleMentPanel::instance->ShowSettleMent();
+    SettlementPanel::instance->ShowSettlement();
     Seconds(1.5f);
-    EXPECT_EQ(SettleMentPanel::instance->transform().localScale().x, 1);
+    EXPECT_EQ(SettlementPanel::instance->transform().localScale().x, 1);
     EXPECT_EQ(Time::timeScale, 0);
-    SettleMentPanel::instance->CloseButton();
+    SettlementPanel::instance->CloseButton();
     Frames(1);
     EXPECT_EQ(Time::timeScale, 1);
 }

@@ -30,7 +30,7 @@ protected:
         camera = cameraObject->AddComponent<Camera>();
         cam = cameraObject->AddComponent<MainCam>();
         treeRoot = scene->CreateGameObject("UpdateManagerRoot");
-        cam->updateManagerRoot = treeRoot;
+        cam->upgradeTreeManagerRoot = treeRoot;
 
         game = Make<GameManager>("GameManager");
         game->thisGameState = GameManager::GameState::inSpace;

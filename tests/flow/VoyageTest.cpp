@@ -99,7 +99,7 @@ TEST_F(VoyageTest, ReturnFlightStartsFromRestAndDocksAtTheHangingPoint) {
     Land();
     const float landedSpeed = ship->speed;
     ASSERT_GT(landedSpeed, 0);
-    space->ShipLunch();
+    space->ShipLaunch();
     EXPECT_EQ(ship->thisShipState, Ship::backToMotherShip);
     EXPECT_EQ(ship->speed, 0);
     EXPECT_TRUE(SpaceShown());
@@ -132,7 +132,7 @@ TEST_F(VoyageTest, AfterAReturnFlightTheCameraSettlesOnTheMothershipFraming) {
     Build();
     Frames(1);
     Land();
-    space->ShipLunch();
+    space->ShipLaunch();
     for (int i = 0; i < int(60 / kFrame) && ship->thisShipState == Ship::backToMotherShip; ++i) Frames(1);
     ASSERT_EQ(ship->thisShipState, Ship::withMotherShip);
     Frames(int(2.1f / kFrame));
@@ -143,7 +143,7 @@ TEST_F(VoyageTest, ClickWhileFlyingBackDocksAtOnce) {
     Build();
     Frames(1);
     Land();
-    space->ShipLunch();
+    space->ShipLaunch();
     Frames(30);
     ship->OnMouseUpAsButton();
     EXPECT_EQ(ship->thisShipState, Ship::withMotherShip);
@@ -157,7 +157,7 @@ TEST_F(VoyageTest, SecondLaunchKeepsTheSpeedTheShipDockedWith) {
     Build();
     Frames(1);
     Land();
-    space->ShipLunch();
+    space->ShipLaunch();
     ASSERT_TRUE(RunUntil(Ship::withMotherShip, 60));
     const float dockedSpeed = ship->speed;
     ship->ShipGO();
@@ -170,7 +170,7 @@ TEST_F(VoyageTest, ALaunchAfterASkippedReturnKeepsTheSpeedOfTheSkip) {
     Build();
     Frames(1);
     Land();
-    space->ShipLunch();
+    space->ShipLaunch();
     Frames(60);  // well under way, far from the hanging point
     const float skippedAt = ship->speed;
     ASSERT_GT(skippedAt, 0);
@@ -178,7 +178,7 @@ TEST_F(VoyageTest, ALaunchAfterASkippedReturnKeepsTheSpeedOfTheSkip) {
     ASSERT_EQ(ship->thisShipState, Ship::withMotherShip);
     ship->ShipGO();
     EXPECT_FLOAT_EQ(ship->speed, skippedAt);
-    space->ShipLunch();
+    space->ShipLaunch();
     EXPECT_EQ(ship->speed, 0) << "a return flight always starts from rest";
 }
 

@@ -20,7 +20,7 @@ protected:
     void SettleZoom() { Frames(40); }
 };
 
-TEST_F(MainCamTest, CreationPutsTheCameraAtItsStartHeight) {
+TEST_F(MainCamTest, CreateionPutsTheCameraAtItsStartHeight) {
     Build();
     EXPECT_EQ(cam->transform().position(), (Vec3{0, 40, MainCam::kMotherShipPos.z}));
 }
@@ -59,7 +59,7 @@ TEST_F(MainCamTest, TreeRootKeepsItsScreenSizeOnThePlanetAndIsOneInSpace) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, MainCam::plantCamSize());
 
     cam->TurnToShowMotherShipSize();
-    cam->UpdateManagerRootBackToNormalScale();
+    cam->UpgradeTreeManagerRootBackToNormalScale();
     EXPECT_FLOAT_EQ(treeRoot->transform().localScale().x, 1);
     SettleZoom();
     EXPECT_FLOAT_EQ(camera->orthographicSize, MainCam::motherShipCamSize());

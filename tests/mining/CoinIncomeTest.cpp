@@ -22,7 +22,7 @@ TEST_F(WavesTest, EveryCoinOfTheDeadArrivesAndPaysWhatTheRecordsCount) {
     for (int i = 0; i < 8; ++i) {
         Monster* monster = Spawn("rich", {float(i % 4) - 1.5f, 0, i < 4 ? 3.0f : -3.0f});
         ASSERT_NE(monster, nullptr);
-        monster->Hitted(1);
+        monster->Hit(1);
     }
     Seconds(6);
     EXPECT_EQ(scene->FindObjectsOfType<Coin>().size(), 0u) << "every coin reached the base";

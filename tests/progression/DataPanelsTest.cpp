@@ -45,7 +45,7 @@ protected:
         DataManager::UpgradeLevel("gunDamage");
         DataManager::UpgradeLevel("weaponLaser");
         DataManager::SaveData();
-        HistoryManager::openingAnimationShowed = HistoryManager::tipLunchShipShowed = true;
+        HistoryManager::openingAnimationShowed = HistoryManager::tipLaunchShipShowed = true;
         HistoryManager::SaveData();
         OptionsManager::instance->AudioValueSliderChange(0.2f);
         OptionsManager::instance->LanguageButtonClick(0);
@@ -78,13 +78,13 @@ TEST_F(EmptyDataTest, ConfirmingWipesEveryFileAndStartsTheSceneAfresh) {
     GameData wiped;
     wiped.weaponGunUnlocked = true;
     // The fresh scene is a first start again: it replays the opening, which is not yet seen.
-    const HistroryData freshHistory;
+    const HistoryData freshHistory;
     EXPECT_EQ(SaveSystem::LoadGameData(), wiped);
     EXPECT_EQ(SaveSystem::LoadHistoryData(), freshHistory);
     EXPECT_EQ(SaveSystem::LoadOptionsData(), OptionsManager::FreshOptions());
     EXPECT_FALSE(SaveSystem::LoadRoundData().has_value()) << "the kept round went with the progress";
     EXPECT_EQ(DataManager::CurrentGameData(), wiped);
-    EXPECT_EQ(HistoryManager::CurrentHistroryData(), freshHistory);
+    EXPECT_EQ(HistoryManager::CurrentHistoryData(), freshHistory);
     EXPECT_EQ(OptionsManager::CurrentOptionsData(), OptionsManager::FreshOptions());
     ASSERT_NE(CoinsManager::instance, nullptr);
     EXPECT_EQ(CoinsManager::instance->motherShipDiamondCount, 0);

@@ -13,45 +13,45 @@ class HistoryManagerTest : public test::ProgressionSceneTest {};
 TEST_F(HistoryManagerTest, WithoutAFileEveryFlagStaysFalseAndNothingIsWritten) {
     Make<HistoryManager>("HistoryManager");
     EXPECT_EQ(H::instance, scene->FindObjectOfType<HistoryManager>());
-    EXPECT_EQ(H::CurrentHistroryData(), HistroryData{});
+    EXPECT_EQ(H::CurrentHistoryData(), HistoryData{});
     EXPECT_TRUE(FolderEntries().empty());
 }
 
 TEST_F(HistoryManagerTest, FlagsComeBackIntoTheirOwnFields) {
     struct Case {
         bool* field;
-        bool HistroryData::*member;
+        bool HistoryData::*member;
     };
     const Case cases[] = {
-        {&H::openingAnimationShowed, &HistroryData::openingAnimationShowed},
-        {&H::tipUpgraedeWithDiamondShowed, &HistroryData::tipUpgradeWithDiamondShowed},
-        {&H::tipUpgradeWithGoldShowed, &HistroryData::tipUpgradeWithGoldShowed},
-        {&H::tipLunchShipShowed, &HistroryData::tipLunchShipShowed},
-        {&H::tipChangeGameSpeedShowed, &HistroryData::tipChangeGameSpeedShowed},
-        {&H::tipSkipAnimationShowed, &HistroryData::tipSkipAnimationShowed},
+        {&H::openingAnimationShowed, &HistoryData::openingAnimationShowed},
+        {&H::tipUpgraedeWithDiamondShowed, &HistoryData::tipUpgradeWithDiamondShowed},
+        {&H::tipUpgradeWithGoldShowed, &HistoryData::tipUpgradeWithGoldShowed},
+        {&H::tipLaunchShipShowed, &HistoryData::tipLaunchShipShowed},
+        {&H::tipChangeGameSpeedShowed, &HistoryData::tipChangeGameSpeedShowed},
+        {&H::tipSkipAnimationShowed, &HistoryData::tipSkipAnimationShowed},
     };
     for (const auto& [field, member] : cases) {
         H::ResetStaticState();
         *field = true;
         H::SaveData();
-        HistroryData expected;
+        HistoryData expected;
         expected.*member = true;
         EXPECT_EQ(SaveSystem::LoadHistoryData(), expected);
 
         H::ResetStaticState();
         scene = std::make_unique<Scene>();
         Make<HistoryManager>("HistoryManager");
-        EXPECT_EQ(H::CurrentHistroryData(), expected);
+        EXPECT_EQ(H::CurrentHistoryData(), expected);
         EXPECT_TRUE(*field);
     }
 }
 
 TEST_F(HistoryManagerTest, ResetShowsEverythingAgainAndSavesIt) {
-    H::openingAnimationShowed = H::tipLunchShipShowed = true;
+    H::openingAnimationShowed = H::tipLaunchShipShowed = true;
     H::SaveData();
     H::ResetData();
-    EXPECT_EQ(H::CurrentHistroryData(), HistroryData{});
-    EXPECT_EQ(SaveSystem::LoadHistoryData(), HistroryData{});
+    EXPECT_EQ(H::CurrentHistoryData(), HistoryData{});
+    EXPECT_EQ(SaveSystem::LoadHistoryData(), HistoryData{});
 }
 
 }  // namespace

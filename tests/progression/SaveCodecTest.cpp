@@ -40,8 +40,8 @@ TEST(SaveCodecGolden, OptionsDataMatchesHandLaidBytes) {
     EXPECT_EQ(DecodeRecord<OptionsData>(kOptionsBytes, error), SampleOptions()) << error;
 }
 
-TEST(SaveCodecGolden, HistroryDataMatchesHandLaidBytes) {
-    const HistroryData history{true, false, true, false, false, true};
+TEST(SaveCodecGolden, HistoryDataMatchesHandLaidBytes) {
+    const HistoryData history{true, false, true, false, false, true};
     const ByteVector expected = Bytes()
         .raw({0x00, 0x01, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0, 0, 0, 0, 0, 0, 0})
         .raw({0x0C, 0x02, 0, 0, 0}).str(test::kGameLibrary)
@@ -55,7 +55,7 @@ TEST(SaveCodecGolden, HistroryDataMatchesHandLaidBytes) {
         .raw({0x0B});
     EXPECT_EQ(EncodeRecord(history), expected);
     std::string error;
-    EXPECT_EQ(DecodeRecord<HistroryData>(expected, error), history) << error;
+    EXPECT_EQ(DecodeRecord<HistoryData>(expected, error), history) << error;
 }
 
 const char* const kGameDataFlags[] = {"weaponGunUnlocked", "weaponMissileUnlocked", "weaponLaserUnlocked",
@@ -186,7 +186,7 @@ TEST(SaveCodecRead, RefusesAnythingButTheExpectedRecord) {
     const RefusalCase cases[] = {
         {"empty", {}, "ends early"},
         {"text", Bytes().str("just some text in a file"), "stream header"},
-        {"other record", EncodeRecord(HistroryData{}), "'HistroryData' record"},
+        {"other record", EncodeRecord(HistoryData{}), "'HistroryData' record"},
         {"suffix is no namespace", Damaged([](Stream& s) { s.className = "MyOptionsData"; }), "'MyOptionsData'"},
         {"member missing", Damaged([](Stream& s) { s.members.pop_back(); }), "member count"},
         {"member extra", Damaged([](Stream& s) { s.members.push_back(Int("fps", 60)); }), "member count"},

@@ -30,7 +30,7 @@ constexpr int kLongestLifeMicroseconds = 5000;  // after its first round of save
 
 // Each record carries the round that wrote it: the player's diamonds, the options' language index.
 OptionsData OptionsFor(int32_t n) { return {n % 2 == 0, true, false, true, float(n % 100) / 100, 1, n}; }
-HistroryData HistoryFor(int32_t n) { return {true, n % 2 == 0, false, true, false, n % 3 == 0}; }
+HistoryData HistoryFor(int32_t n) { return {true, n % 2 == 0, false, true, false, n % 3 == 0}; }
 
 // The game's start and its saves, as fast as it can: each round saves all three files for n, then
 // tells the parent n was saved.

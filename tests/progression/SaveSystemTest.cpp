@@ -51,7 +51,7 @@ TEST_F(SaveSystemTest, EachRecordComesBackFromItsOwnFile) {
     DataManager::motherShipDiamondCount = 42;
     DataManager::gunCountLevel = 3;
     DataManager::weaponLaserUnlocked = true;
-    const HistroryData history{true, false, false, true, false, false};
+    const HistoryData history{true, false, false, true, false, false};
     const OptionsData options{false, true, true, false, 0.25f, 1.5f, 0};
     SaveSystem::historyDataSource = [&] { return history; };
     SaveSystem::optionsDataSource = [&] { return options; };

@@ -18,13 +18,13 @@ TEST_F(EnergyShieldBaseHitTest, TwoHitsOnTheBaseInOneFrameFireTwoDischarges) {
     Frames(1);
     ASSERT_TRUE(shield->rechargeEnough);
     const float life = base->lifeCurrent;
-    base->Hitted(1);
-    base->Hitted(1);
+    base->Hit(1);
+    base->Hit(1);
     EXPECT_LT(base->lifeCurrent, life) << "the hits still hurt the base";
     EXPECT_EQ(Count<EnergyShieldBullet>(), 2u);
     Frames(1);
-    EXPECT_TRUE(far->stuned) << "a discharge stuns beyond the gun range";
-    base->Hitted(1);
+    EXPECT_TRUE(far->stun) << "a discharge stuns beyond the gun range";
+    base->Hit(1);
     EXPECT_EQ(Count<EnergyShieldBullet>(), 2u) << "the charge starts again from 0";
 }
 

@@ -14,7 +14,7 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/resources/Resources.h"
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 #include "relics/RelicManager.h"
 #include "tests/TestAssets.h"
 #include "text/LanguageManager.h"
@@ -28,10 +28,10 @@ bool HasDigit(std::string_view text) {
 
 TEST(RelicDataTest, TheShippedFolderHoldsOneRecordPerRelicWithAnIconAndNoTestFlag) {
     LogBuffer::Clear();
-    const auto records = LoadAllRelicDataSO();
+    const auto records = LoadAllRelicData();
     EXPECT_TRUE(LogBuffer::Lines().empty()) << LogBuffer::Lines().front().text;
     std::map<std::string, int> seen;
-    for (const RelicDataSO* record : records) {
+    for (const RelicData* record : records) {
         ++seen[record->relicName];
         EXPECT_FALSE(record->inTest) << record->relicName << " would be the only relic ever offered";
         EXPECT_FALSE(record->relicDetail.empty()) << record->relicName;
@@ -42,7 +42,7 @@ TEST(RelicDataTest, TheShippedFolderHoldsOneRecordPerRelicWithAnIconAndNoTestFla
     }
     for (std::string_view name : RelicManager::relicNames) EXPECT_EQ(seen[std::string(name)], 1) << name;
     EXPECT_EQ(records.size(), RelicManager::relicNames.size());
-    EXPECT_EQ(LoadAllRelicDataSO(), records) << "each file is parsed once";
+    EXPECT_EQ(LoadAllRelicData(), records) << "each file is parsed once";
 }
 
 TEST(RelicDataTest, EveryRelicHasANameAndADescriptionWithItsNumbersInEveryLanguage) {
@@ -58,7 +58,7 @@ TEST(RelicDataTest, EveryRelicHasANameAndADescriptionWithItsNumbersInEveryLangua
 }
 
 TEST(RelicDataTest, ARecordReadsItsFields) {
-    const auto record = ParseRelicDataSO(R"(<relic relicName="hammer" relicSprite="Sprite/relics/hammer" inTest="true">
+    const auto record = ParseRelicData(R"(<relic relicName="hammer" relicSprite="Sprite/relics/hammer" inTest="true">
                                               <relicDetail>stuns</relicDetail></relic>)",
                                          "test");
     ASSERT_TRUE(record.has_value());
@@ -77,14 +77,14 @@ TEST(RelicDataTest, ABadRecordIsLeftOutWithOneLogLine) {
                  "<relic relicName=\"anchor\" relicSprite=\"Sprite/relics/anchor\" inTest=\"yes\"/>",
          }) {
         LogBuffer::Clear();
-        EXPECT_FALSE(ParseRelicDataSO(xml, "test").has_value()) << xml;
+        EXPECT_FALSE(ParseRelicData(xml, "test").has_value()) << xml;
         EXPECT_EQ(LogBuffer::Lines().size(), 1u) << xml;
     }
 }
 
 TEST(RelicDataTest, ARecordWithoutAnIconIsKeptAndSaysSo) {
     LogBuffer::Clear();
-    const auto record = ParseRelicDataSO("<relic relicName=\"anchor\"/>", "test");
+    const auto record = ParseRelicData("<relic relicName=\"anchor\"/>", "test");
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->relicSprite, nullptr);
     EXPECT_FALSE(record->inTest);
@@ -101,8 +101,8 @@ TEST(RelicDataTest, AFolderWithABadFileGivesTheGoodOnesAndWarnsOnce) {
     const fs::path previous = Resources::Root();
     Resources::SetRoot(root);
     LogBuffer::Clear();
-    const auto first = LoadAllRelicDataSO("RelicFolderTest");
-    const auto again = LoadAllRelicDataSO("RelicFolderTest");
+    const auto first = LoadAllRelicData("RelicFolderTest");
+    const auto again = LoadAllRelicData("RelicFolderTest");
     Resources::SetRoot(previous);
     fs::remove_all(root);
 

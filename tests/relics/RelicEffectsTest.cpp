@@ -11,10 +11,10 @@ TEST_F(WavesTest, ThreeAnchorsKillAMonsterLeftAtSixtyPercentOrLess) {
     RegisterMonsterTemplate("ten", Walker(10));
     Monster* monster = Spawn("ten", {9, 0, 0});
     ASSERT_NE(monster, nullptr);
-    monster->Hitted(3);
+    monster->Hit(3);
     EXPECT_FLOAT_EQ(monster->lifeCurrent, 7);
     EXPECT_FALSE(monster->gameObject().destroyRequested()) << "70 % is above the anchors' share";
-    monster->Hitted(1);
+    monster->Hit(1);
     EXPECT_EQ(monster->lifeCurrent, 0);
     EXPECT_TRUE(monster->gameObject().destroyRequested()) << "60 % is at the anchors' share";
 }
@@ -24,7 +24,7 @@ TEST_F(WavesTest, DroppingTheRelicsLetsAMonsterSurviveTheSameHit) {
     relics->ResetData();
     RegisterMonsterTemplate("ten", Walker(10));
     Monster* monster = Spawn("ten", {9, 0, 0});
-    monster->Hitted(4);
+    monster->Hit(4);
     EXPECT_FLOAT_EQ(monster->lifeCurrent, 6);
     EXPECT_FALSE(monster->gameObject().destroyRequested());
 }

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "progression/CoinsManager.h"
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 #include "relics/RelicManager.h"
 #include "relics/RelicShower.h"
 #include "scene/RelicRow.h"
@@ -47,7 +47,7 @@ struct RelicManagerTest : EngineTest {
 
     static const Sprite* IconOf(std::string_view relicName) {
         const Sprite* icon = nullptr;
-        for (const RelicDataSO* record : LoadAllRelicDataSO())
+        for (const RelicData* record : LoadAllRelicData())
             if (record->relicName == relicName) icon = record->relicSprite;
         return icon;
     }
@@ -131,8 +131,8 @@ const std::vector<Value>& Values() {
             DF_RELIC_VALUE("moreMonsterValue", monsterValueMulplier, 1, 1.15f),
             DF_RELIC_VALUE("mushroomBomb", mushroomSpawnerSpeed, 0, 0.1f),
             DF_RELIC_VALUE("shuriken", shurikenSpawnerSpeed, 0, 0.1f),
-            DF_RELIC_VALUE("stunedMissileLuncher", stunedMissileLuncherSpeedValue, 0, 0.1f),
-            DF_RELIC_VALUE("stunedMissileLuncher", stunedMissileLuncherMissileCount, 3, 4),
+            DF_RELIC_VALUE("stunedMissileLuncher", stunMissileLauncherSpeedValue, 0, 0.1f),
+            DF_RELIC_VALUE("stunedMissileLuncher", stunMissileLauncherMissileCount, 3, 4),
             DF_RELIC_VALUE("superBattery", electricDamageMultiplier, 1, 1.2f),
             DF_RELIC_VALUE("supplyBox", supplyBoxAppearIntervalRoundCount, 8, 7),
             DF_RELIC_VALUE("topLaser", topLaserControllerSpeed, 0, 0.1f),
@@ -159,7 +159,7 @@ int32_t NamedCounter(const RelicManager& r, std::string_view relicName) {
             {"mushroomBomb", &RelicManager::mushroomBombCount},
             {"oldDiamond", &RelicManager::oldDiamondCount},
             {"shuriken", &RelicManager::shurikenCount},
-            {"stunedMissileLuncher", &RelicManager::stunedMissileLuncherCount},
+            {"stunedMissileLuncher", &RelicManager::stunMissileLauncherCount},
             {"superBattery", &RelicManager::superBatteryCount},
             {"supplyBox", &RelicManager::supplyBoxCount},
             {"topLaser", &RelicManager::topLaserCount},
@@ -202,7 +202,7 @@ TEST_F(RelicManagerTest, ResetDataDropsEveryRelicAndEveryIcon) {
 
 TEST_F(RelicManagerTest, ValuesFollowTheCounterAsItGrows) {
     for (int i = 0; i < 3; ++i) relics->GetRelic("stunedMissileLuncher");
-    EXPECT_EQ(relics->stunedMissileLuncherMissileCount(), 6);
+    EXPECT_EQ(relics->stunMissileLauncherMissileCount(), 6);
     for (int i = 0; i < 8; ++i) relics->GetRelic("supplyBox");
     EXPECT_EQ(relics->supplyBoxAppearIntervalRoundCount(), 0);
     relics->GetRelic("supplyBox");

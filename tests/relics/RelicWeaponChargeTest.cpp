@@ -5,12 +5,12 @@
 
 #include "tests/weapons/RelicWeaponsFixture.h"
 #include "weapons/EnergyShieldController.h"
-#include "weapons/MushRoomBomb.h"
-#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/MushroomBomb.h"
+#include "weapons/MushroomSpawnerController.h"
 #include "weapons/Shuriken.h"
 #include "weapons/ShurikenSpawnerController.h"
-#include "weapons/StunedMissile.h"
-#include "weapons/StunedMissileLuncher.h"
+#include "weapons/StunMissile.h"
+#include "weapons/StunMissileLauncher.h"
 #include "weapons/TopLaserBullet.h"
 #include "weapons/TopLaserController.h"
 #include "weapons/WeaponCDIcon.h"
@@ -49,10 +49,10 @@ TEST_F(RelicWeaponChargeTest, EachFiresItsFirstVolleyOneTenthOfAChargeAfterItSta
             EXPECT_NEAR(seconds, c.seconds, 0.045f) << name;
         };
         check("stunned missiles",
-              SecondsToFirstShot<StunedMissileLuncher, StunedMissile>(&RelicManager::stunedMissileLuncherCount, c.count));
+              SecondsToFirstShot<StunMissileLauncher, StunMissile>(&RelicManager::stunMissileLauncherCount, c.count));
         check("mushroom bombs",
-              SecondsToFirstShot<MushRoomSpawnerController, MushRoomBomb>(&RelicManager::mushroomBombCount, c.count));
-        for (MushRoomBomb* bomb : scene->FindObjectsOfType<MushRoomBomb>()) Destroy(&bomb->gameObject());
+              SecondsToFirstShot<MushroomSpawnerController, MushroomBomb>(&RelicManager::mushroomBombCount, c.count));
+        for (MushroomBomb* bomb : scene->FindObjectsOfType<MushroomBomb>()) Destroy(&bomb->gameObject());
         check("shuriken", SecondsToFirstShot<ShurikenSpawnerController, Shuriken>(&RelicManager::shurikenCount, c.count));
         check("top laser", SecondsToFirstShot<TopLaserController, TopLaserBullet>(&RelicManager::topLaserCount, c.count));
     }
@@ -80,14 +80,14 @@ TEST_F(RelicWeaponChargeTest, TheShieldIsChargedOneTenthOfAChargeAfterItStartsWh
 }
 
 TEST_F(RelicWeaponChargeTest, TheRingShowsTheShareOfTheCharge) {
-    auto* luncher = RelicWeapon<StunedMissileLuncher>(&RelicManager::stunedMissileLuncherCount, 1);
-    auto* bombs = RelicWeapon<MushRoomSpawnerController>(&RelicManager::mushroomBombCount, 1);
+    auto* launcher = RelicWeapon<StunMissileLauncher>(&RelicManager::stunMissileLauncherCount, 1);
+    auto* bombs = RelicWeapon<MushroomSpawnerController>(&RelicManager::mushroomBombCount, 1);
     auto* shield = RelicWeapon<EnergyShieldController>(&RelicManager::energyShieldCount, 1);
-    luncher->timer = StunedMissileLuncher::kChargeThreshold / 2;
-    bombs->timer = MushRoomSpawnerController::kChargeThreshold / 2;
+    launcher->timer = StunMissileLauncher::kChargeThreshold / 2;
+    bombs->timer = MushroomSpawnerController::kChargeThreshold / 2;
     shield->timer = EnergyShieldController::kChargeThreshold / 2;
     Frames(1);
-    for (const WeaponBase* weapon : {static_cast<WeaponBase*>(luncher), static_cast<WeaponBase*>(bombs),
+    for (const WeaponBase* weapon : {static_cast<WeaponBase*>(launcher), static_cast<WeaponBase*>(bombs),
                                      static_cast<WeaponBase*>(shield)}) {
         ASSERT_NE(weapon->weaponCDIcon, nullptr);
         EXPECT_NEAR(weapon->weaponCDIcon->pointCount, WeaponCDIcon::kFullPointCount / 2, 1);
@@ -99,14 +99,14 @@ TEST_F(RelicWeaponChargeTest, TheRingShowsTheShareOfTheCharge) {
 TEST_F(RelicWeaponChargeTest, ATimerExactlyOnTheThresholdKeepsCharging) {
     Post({2, 0, 0});
     {
-        auto* luncher = RelicWeapon<StunedMissileLuncher>(&RelicManager::stunedMissileLuncherCount, 1);
-        luncher->timer = StunedMissileLuncher::kChargeThreshold;
+        auto* launcher = RelicWeapon<StunMissileLauncher>(&RelicManager::stunMissileLauncherCount, 1);
+        launcher->timer = StunMissileLauncher::kChargeThreshold;
         Frames(1);
-        EXPECT_EQ(Count<StunedMissile>(), 0u);
-        EXPECT_GT(luncher->timer, StunedMissileLuncher::kChargeThreshold);
+        EXPECT_EQ(Count<StunMissile>(), 0u);
+        EXPECT_GT(launcher->timer, StunMissileLauncher::kChargeThreshold);
         Frames(1);
-        EXPECT_EQ(Count<StunedMissile>(), 1u);
-        Destroy(&luncher->gameObject());
+        EXPECT_EQ(Count<StunMissile>(), 1u);
+        Destroy(&launcher->gameObject());
     }
     {
         auto* laser = RelicWeapon<TopLaserController>(&RelicManager::topLaserCount, 1);
@@ -125,10 +125,10 @@ TEST_F(RelicWeaponChargeTest, ATimerExactlyOnTheThresholdKeepsCharging) {
         EXPECT_FLOAT_EQ(spawner->timer, 0);
     }
     {
-        auto* planter = RelicWeapon<MushRoomSpawnerController>(&RelicManager::mushroomBombCount, 1);
-        planter->timer = MushRoomSpawnerController::kChargeThreshold;
+        auto* planter = RelicWeapon<MushroomSpawnerController>(&RelicManager::mushroomBombCount, 1);
+        planter->timer = MushroomSpawnerController::kChargeThreshold;
         Frames(1);
-        EXPECT_EQ(Count<MushRoomBomb>(), 1u);
+        EXPECT_EQ(Count<MushroomBomb>(), 1u);
         EXPECT_FLOAT_EQ(planter->timer, 0);
     }
 }

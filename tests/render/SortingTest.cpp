@@ -19,7 +19,7 @@ std::vector<int> DrawOrder(const DrawList& list) {
     return order;
 }
 
-TEST_F(SortingTest, SortingOrderFirstThenFarBeforeNearThenCreation) {
+TEST_F(SortingTest, SortingOrderFirstThenFarBeforeNearThenCreateion) {
     const Sprite sprite = MakeSprite("a", 50, 50);
     struct Placed {
         float z;

@@ -8,7 +8,7 @@
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 #include "tests/TestAssets.h"
-#include "text/DialogueGroupSO.h"
+#include "text/DialogueGroup.h"
 #include "text/LanguageManager.h"
 
 namespace df {
@@ -45,7 +45,7 @@ TEST_F(DialogueDataTest, EveryKeyHasSeveralVariantsOfAFewLinesBetweenBothSpeaker
 TEST_F(DialogueDataTest, EveryLineReadsInEveryLanguageAndIsWrittenForIt) {
     std::set<std::string> seen;
     for (std::string_view key : kKeys) {
-        for (const DialogueGroupSO* variant : LoadDialogueGroups(key)) {
+        for (const DialogueGroup* variant : LoadDialogueGroups(key)) {
             for (const dialogue& line : variant->dialogues) {
                 EXPECT_TRUE(seen.insert(line.content).second) << line.content << " is used twice";
                 const std::string english = LanguageManager::GetText(line.content, "english");
@@ -61,9 +61,9 @@ TEST_F(DialogueDataTest, EveryLineReadsInEveryLanguageAndIsWrittenForIt) {
     }
 }
 
-TEST(DialogueGroupSOTest, ReadsTheLinesInOrderAndRefusesGroupsThatCannotBePlayed) {
+TEST(DialogueGroupTest, ReadsTheLinesInOrderAndRefusesGroupsThatCannotBePlayed) {
     LogBuffer::Clear();
-    const auto group = ParseDialogueGroupSO(
+    const auto group = ParseDialogueGroup(
         R"(<DialogueGroupSO appearTime="4"><dialogue characterName="commander" content="a"/>)"
         R"(<dialogue characterName="assistant" content="b"/></DialogueGroupSO>)",
         "test");
@@ -79,7 +79,7 @@ TEST(DialogueGroupSOTest, ReadsTheLinesInOrderAndRefusesGroupsThatCannotBePlayed
     for (std::string_view bad : {"<DialogueGroupSO appearTime=\"0\"/>", "<other/>", "<DialogueGroupSO><dialogue",
                                  ""}) {
         LogBuffer::Clear();
-        EXPECT_FALSE(ParseDialogueGroupSO(bad, "broken")) << bad;
+        EXPECT_FALSE(ParseDialogueGroup(bad, "broken")) << bad;
         EXPECT_TRUE(LogBuffer::Contains("broken")) << bad;
     }
 }

@@ -82,7 +82,7 @@ TEST_F(DialoguePanelTest, BubblesStartHiddenAndNothingIsPlaying) {
     EXPECT_TRUE(Hidden(assistant));
     EXPECT_TRUE(Hidden(commander));
     EXPECT_EQ(panel->thisDialogueState, DState::empty);
-    EXPECT_EQ(panel->currentDialogusTheme, "null");
+    EXPECT_EQ(panel->currentDialoguesTheme, "null");
     ClickAnywhere();
     EXPECT_EQ(panel->thisDialogueState, DState::empty);
 }
@@ -94,7 +94,7 @@ TEST_F(DialoguePanelTest, EveryConversationPlaysLineByLineInItsSpeakersBubbles) 
             Random::InitState(seed);
             panel->StartDialoguesWithString(std::string(key));
             ASSERT_EQ(panel->thisDialogueState, DState::talking);
-            EXPECT_EQ(panel->currentDialogusTheme, key);
+            EXPECT_EQ(panel->currentDialoguesTheme, key);
             const size_t lines = panel->currentDialogues.size();
             ASSERT_GE(lines, 1u);
             for (size_t k = 0; k < lines; ++k) {
@@ -308,7 +308,7 @@ TEST_F(DialoguePanelTest, AConversationStartedOverAnotherBeginsAtItsOwnFirstLine
     ASSERT_EQ(panel->dialogueIndex, 3);
 
     panel->StartDialoguesWithString("relic");
-    EXPECT_EQ(panel->currentDialogusTheme, "relic");
+    EXPECT_EQ(panel->currentDialoguesTheme, "relic");
     EXPECT_EQ(panel->dialogueIndex, 1);
     Seconds(1.2f);
     ExpectLineShown(0);
@@ -359,7 +359,7 @@ TEST_F(DialoguePanelTest, AKeyWithoutConversationsLogsAndLeavesThePanelAlone) {
     LogBuffer::Clear();
     panel->StartDialoguesWithString("noSuchConversation");
     EXPECT_TRUE(LogBuffer::Contains("noSuchConversation"));
-    EXPECT_EQ(panel->currentDialogusTheme, "gameEnd");
+    EXPECT_EQ(panel->currentDialoguesTheme, "gameEnd");
     EXPECT_EQ(panel->dialogueIndex, 2);
     EXPECT_EQ(panel->thisDialogueState, DState::talking);
 }

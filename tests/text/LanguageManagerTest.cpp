@@ -181,7 +181,7 @@ TEST_F(LanguageAuthoringTest, TheStarterTableGoesToTheDataFolderOnly) {
     const std::string before = ReadTextFile(installed);
     const auto stamp = std::filesystem::last_write_time(installed);
 
-    LM::CreatXMLNew();
+    LM::CreateXMLNew();
 
     const std::filesystem::path written = folder / "StreamAssets" / "LanguageXML.xml";
     ASSERT_TRUE(std::filesystem::exists(written));
@@ -201,7 +201,7 @@ TEST_F(LanguageAuthoringTest, TheStarterTableGoesToTheDataFolderOnly) {
 }
 
 TEST_F(LanguageAuthoringTest, SaveXmlReplacesAnOlderFile) {
-    LM::CreatXMLNew();
+    LM::CreateXMLNew();
     pugi::xml_document doc;
     doc.append_child("texts").append_child("singleText").append_attribute("key") = "only";
     ASSERT_TRUE(LM::SaveXML("/StreamAssets/LanguageXML.xml", doc));

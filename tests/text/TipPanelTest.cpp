@@ -26,8 +26,8 @@ struct TipCase {
 const TipCase kTips[] = {
     {"upgrade with gold", [](TipPanel& p) { p.ShowUpdateWithGoldTip(); },
      &HistoryManager::tipUpgradeWithGoldShowed, &TipPanel::updateWithGoldTip},
-    {"send the ship back", [](TipPanel& p) { p.ShowLunchShipTip(); },
-     &HistoryManager::tipLunchShipShowed, &TipPanel::lunchShipTip},
+    {"send the ship back", [](TipPanel& p) { p.ShowLaunchShipTip(); },
+     &HistoryManager::tipLaunchShipShowed, &TipPanel::launchShipTip},
     {"change the speed", [](TipPanel& p) { p.ShowChangeGameSpeedTip(); },
      &HistoryManager::tipChangeGameSpeedShowed, &TipPanel::changeGameSpeedTip},
     {"upgrade with diamonds", [](TipPanel& p) { p.ShowUpdateWithDiamondTip(); },
@@ -59,9 +59,9 @@ protected:
         return tip && tip->activeInHierarchy() && tip->transform().localScale() == Vec3{1, 1, 1};
     }
     // The flags as the history file holds them.
-    static HistroryData Saved() {
+    static HistoryData Saved() {
         const auto saved = SaveSystem::LoadHistoryData();
-        return saved ? *saved : HistroryData{};
+        return saved ? *saved : HistoryData{};
     }
 
     TipPanel* tips = nullptr;
@@ -76,7 +76,7 @@ TEST_F(TipPanelTest, EachHintShowsOnceSavesItsFlagAndGoesAfterFiveSeconds) {
         c.show(*tips);
         EXPECT_TRUE(*c.flag);
         HistoryManager::ResetStaticState();
-        HistoryManager::ApplyHistroryData(Saved());
+        HistoryManager::ApplyHistoryData(Saved());
         EXPECT_TRUE(*c.flag) << "saved at once";
         EXPECT_EQ(tips->currentShip, tip);
         Seconds(0.2f);
@@ -91,9 +91,9 @@ TEST_F(TipPanelTest, EachHintShowsOnceSavesItsFlagAndGoesAfterFiveSeconds) {
 }
 
 TEST_F(TipPanelTest, AHintAlreadySeenInThisSaveIsNotShownAgain) {
-    HistoryManager::tipLunchShipShowed = true;
-    GameObject* tip = tips->lunchShipTip;
-    tips->ShowLunchShipTip();
+    HistoryManager::tipLaunchShipShowed = true;
+    GameObject* tip = tips->launchShipTip;
+    tips->ShowLaunchShipTip();
     Seconds(0.5f);
     EXPECT_FALSE(tip->activeSelf());
     EXPECT_EQ(tips->currentShip, nullptr);
@@ -112,18 +112,18 @@ TEST_F(TipPanelTest, AMissingHintStillSetsAndSavesItsFlag) {
 
 TEST_F(TipPanelTest, ALaterHintReplacesTheEarlierAndTheEarlierTimerTakesItAway) {
     GameObject* gold = tips->updateWithGoldTip;
-    GameObject* lunch = tips->lunchShipTip;
+    GameObject* launch = tips->launchShipTip;
     tips->ShowUpdateWithGoldTip();
     Seconds(2);
-    tips->ShowLunchShipTip();
+    tips->ShowLaunchShipTip();
     Frames(1);
     EXPECT_EQ(tips->updateWithGoldTip, nullptr) << "destroyed at once";
-    EXPECT_EQ(tips->currentShip, lunch);
+    EXPECT_EQ(tips->currentShip, launch);
     Seconds(2.7f);  // 4.7 s after the first
-    EXPECT_TRUE(OnScreen(lunch));
+    EXPECT_TRUE(OnScreen(launch));
     Seconds(0.5f);  // the first hint's 5 s are over
     EXPECT_EQ(tips->currentShip, nullptr);
-    EXPECT_EQ(tips->lunchShipTip, nullptr) << "gone at about 3 s of its own 5";
+    EXPECT_EQ(tips->launchShipTip, nullptr) << "gone at about 3 s of its own 5";
     Seconds(3);
     EXPECT_EQ(tips->currentShip, nullptr) << "its own timer finds nothing left";
     (void)gold;
@@ -185,9 +185,9 @@ TEST_F(TipPanelTest, AHintReadsInTheLanguageChosenWhenItShows) {
 }
 
 TEST_F(TipPanelTest, AWordingKeyTheTableLacksIsShownAsWrittenWithALogLine) {
-    GameObject* tip = tips->lunchShipTip;
+    GameObject* tip = tips->launchShipTip;
     tip->GetComponent<TipDetailContent>()->tipOnPC = "noSuchHint";
-    tips->ShowLunchShipTip();
+    tips->ShowLaunchShipTip();
     EXPECT_EQ(TextOf(tip), "noSuchHint");
     EXPECT_TRUE(LogBuffer::Contains("noSuchHint"));
 }

@@ -45,7 +45,7 @@ TEST_F(UpgradeTreeTest, ANodeReadsTheStatOfItsKeyEvenAfterTheKeyChanges) {
     EXPECT_EQ(node->currentPrice(), DataManager::gunDamagePrice());
 }
 
-TEST_F(UpgradeTreeTest, NestedNodesAreFlattenedAndRegisterWithTheirParentInCreationOrder) {
+TEST_F(UpgradeTreeTest, NestedNodesAreFlattenedAndRegisterWithTheirParentInCreateionOrder) {
     ContainerBase *gun, *speed, *damage, *split;
     {
         Scene::BuildScope build(*scene);
@@ -255,7 +255,7 @@ TEST_F(UpgradeTreeTest, AWeaponNodeShowsItsNameAndOncePaidForItsUnlockedLine) {
     EXPECT_EQ(unlock->currentPrice(), 50);
     EXPECT_EQ(ShownPrice(*unlock), "50");
     EXPECT_EQ(Label(*unlock), English("missile"));
-    EXPECT_EQ(tree->avaliableRooContainerBaseList.size(), 2u) << "only base and gun are offered";
+    EXPECT_EQ(tree->availableRootContainerBaseList.size(), 2u) << "only base and gun are offered";
 
     unlock->OnMouseUp();
     EXPECT_FALSE(DataManager::weaponMissileUnlocked) << "49 diamonds do not pay 50";
@@ -266,7 +266,7 @@ TEST_F(UpgradeTreeTest, AWeaponNodeShowsItsNameAndOncePaidForItsUnlockedLine) {
     EXPECT_TRUE(unlock->soldOut);
     EXPECT_EQ(Label(*unlock), English("missile") + "\n" + English("unlocked"));
     EXPECT_EQ(Tint(*unlock), kSoldOut);
-    EXPECT_EQ(tree->avaliableRooContainerBaseList,
+    EXPECT_EQ(tree->availableRootContainerBaseList,
               (std::vector<ContainerBase*>{roots.base, roots.missile, roots.gun}))
         << "the missile branch is offered at once";
 }

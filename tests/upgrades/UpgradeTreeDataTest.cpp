@@ -170,7 +170,7 @@ TEST_F(ShippedTreeTest, MothershipUpgradesAreOfferedOnlyInSpace) {
 TEST_F(ShippedTreeTest, DepthsAndLevelLimitsStayInBounds) {
     for (const Placed& placed : nodes) {
         const std::string key = StatKey(*placed.node);
-        EXPECT_LE(placed.depth, UpdateManager::kUnfoldDepth) << key << " would never be shown";
+        EXPECT_LE(placed.depth, UpgradeTreeManager::kUnfoldDepth) << key << " would never be shown";
         EXPECT_GE(placed.node->levelMax, 1) << key;
         if (key == "baseDiamondKeepPercent") {
             EXPECT_LE(placed.node->levelMax, 5);
@@ -260,7 +260,7 @@ TEST_F(BuiltTreeTest, OpensChoosesAndBuysThroughClicksWithoutAWarning) {
     LogBuffer::Clear();
     built.upgradePanel->UpgradeButtonClick();
     Settle();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show);
 
     ContainerBase* base = RootNamed("base");
     Click(base->transform().position());
@@ -278,7 +278,7 @@ TEST_F(BuiltTreeTest, OpensChoosesAndBuysThroughClicksWithoutAWarning) {
     auto* tab = scene->FindObjectOfType<UpdateRootShowHideButton>();
     ASSERT_TRUE(tab);
     Click(tab->transform().position());
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@
 #include "upgrades/ColorManagerObject.h"
 #include "upgrades/ContainerBase.h"
 #include "upgrades/PriceLabel.h"
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 #include "upgrades/UpgradeProcess.h"
 
 namespace df::test {
@@ -55,7 +55,7 @@ protected:
         colors->upgradeMoneyEnoughColor = kAffordable;
         colors->upgradeLockedColor = kLocked;
         colors->upgradeSoldOutColor = kSoldOut;
-        tree = Make<UpdateManager>("Tree");
+        tree = Make<UpgradeTreeManager>("Tree");
         HearUpgradeTree(*tree);
         tree->leftTopOriginalPos = kOrigin;
         tree->leftTopSpaceOriginalPos = kSpaceOrigin;
@@ -71,7 +71,7 @@ protected:
     }
 
     // A node under its parent's object (nested, as the tree is authored), or under the tree for a root.
-    // Its creation steps wait for the enclosing build scope, when there is one.
+    // Its createion steps wait for the enclosing build scope, when there is one.
     ContainerBase* Node(std::string type, std::string detail, ContainerBase* parent = nullptr, int32_t levelMax = 15,
                         float height = 0) {
         Transform* under = parent ? &parent->transform() : &tree->transform();
@@ -120,7 +120,7 @@ protected:
     static std::string English(std::string_view key) { return LanguageManager::GetText(key, "english"); }
 
     CoinsManager* wallet = nullptr;
-    UpdateManager* tree = nullptr;
+    UpgradeTreeManager* tree = nullptr;
     NullAudioDevice* audio = nullptr;
 };
 

@@ -107,14 +107,14 @@ TEST_F(UpgradeButtonTest, TheButtonTogglesTheTreeAndDimsWhileItIsOpen) {
     Frames(1);
     ASSERT_EQ(panel->upgradeButton, button);
     panel->UpgradeButtonClick();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show);
     Frames(20);
     EXPECT_FLOAT_EQ(image->color.a, UpgradePanel::kShownAlpha);
     EXPECT_FLOAT_EQ(button->transform().localScale().x, UpgradePanel::kShownScale);
     EXPECT_EQ(button->transform().localRotation(), Quat::identity()) << "the shake ends where it began";
     panel->UpgradeButtonClick();
     Frames(20);
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
     EXPECT_FLOAT_EQ(image->color.a, 1);
     EXPECT_FLOAT_EQ(button->transform().localScale().x, 1);
 
@@ -141,9 +141,9 @@ TEST_F(UpgradeTreeTest, TheTabTogglesTheTree) {
     auto* tab = Make<UpdateRootShowHideButton>("Tab");
     Frames(1);
     tab->OnMouseUp();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show);
     tab->OnMouseUp();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
 }
 
 TEST_F(UpgradeTreeTest, TheLineFollowsItsNodeAndHidesWhileTheNodeIsFolded) {

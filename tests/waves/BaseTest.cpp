@@ -72,7 +72,7 @@ TEST_F(BaseTest, TheArcShortensWithLifeFromTheFarEnd) {
 }
 
 TEST_F(BaseTest, HitsCostLifeAndLifeRestoresAtTheStatSpeed) {
-    base->Hitted(4);
+    base->Hit(4);
     EXPECT_FLOAT_EQ(base->lifeCurrent, 6);
     EXPECT_EQ(arc().positionCount(), 18);
     Seconds(10);
@@ -101,7 +101,7 @@ TEST_F(BaseTest, DeathEndsTheRoundSpraysHalfTheDiamondsAndLosesTheGold) {
     base->SwitchOn();
     wallet->coinCount = 40;
     wallet->diamondCount = 7;
-    base->Hitted(base->lifeCurrent + 1);
+    base->Hit(base->lifeCurrent + 1);
     EXPECT_EQ(base->lifeCurrent, 0);
     EXPECT_EQ(game->thisGameState, GameManager::GameState::gameOver);
     EXPECT_FALSE(base->baseSelf->activeSelf());
@@ -113,7 +113,7 @@ TEST_F(BaseTest, DeathEndsTheRoundSpraysHalfTheDiamondsAndLosesTheGold) {
     EXPECT_EQ(base->lastDeath->goldLost, 40);
     EXPECT_EQ(base->lastDeath->diamondsKept, 3);
 
-    base->Hitted(1);  // after the game is over a hit only shakes
+    base->Hit(1);  // after the game is over a hit only shakes
     EXPECT_EQ(base->lifeCurrent, 0);
 
     base->ResetBase();
@@ -136,7 +136,7 @@ TEST_F(BaseTest, AFallenBaseSpraysAtMostACapOfDropsCarryingEveryLostDiamond) {
         Frames(1);
         base->SwitchOn();
         wallet->diamondCount = c.carried;
-        base->Hitted(base->lifeCurrent + 1);
+        base->Hit(base->lifeCurrent + 1);
 
         const auto drops = scene->FindObjectsOfType<DiamondDrop>();
         EXPECT_EQ(int32_t(drops.size()), c.drops);

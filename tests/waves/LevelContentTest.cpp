@@ -150,14 +150,14 @@ TEST_F(LevelManagerTest, TheShippedTableIsCompleteAndEveryGroupSpawns) {
 TEST_F(LevelManagerTest, AuthoringToolsWriteIntoTheDataFolder) {
     namespace fs = std::filesystem;
     const fs::path data = Application::persistentDataPath();
-    LevelManager::CreatLevelXML();
+    LevelManager::CreateLevelXML();
     const std::string written = ReadTextFile(data / "Jsons" / "levelsXML.xml");
     EXPECT_NE(written.find("standalone=\"yes\""), std::string::npos);
     EXPECT_EQ(LevelManager::FindLevelContent(written, "levelContent", 3), "monsterA_3_random");
     EXPECT_EQ(LevelManager::FindLevelContent(written, "levelContent", 9), "monsterA_9_random");
     EXPECT_FALSE(LevelManager::FindLevelContent(written, "levelContent", 10));
 
-    MonsterLevelsXML::CreatLevelsXML();
+    MonsterLevelsXML::CreateLevelsXML();
     LogBuffer::Clear();
     MonsterLevelsXML::ReadLevels();
     EXPECT_TRUE(LogBuffer::Contains("index   3"));

@@ -84,12 +84,12 @@ TEST_F(MonsterTest, TheFillSlidesWithLifeAndTheBarGoesSoonAfterDeath) {
     RegisterMonsterTemplate("ten", Walker(10));
     Monster* monster = Spawn("ten", {9, 0, 0});
     Ref<LifeSlider> bar = monster->lifeSlider;
-    monster->Hitted(5);
+    monster->Hit(5);
     EXPECT_FLOAT_EQ(bar->greenPart->transform().localPosition().x, LifeSlider::kEmptyFillX * 0.5f);
     Seconds(1.1f);
     EXPECT_NEAR(bar->lifeSlow->transform().localPosition().x, LifeSlider::kEmptyFillX * 0.5f, 1e-3f)
         << "the trailing bar catches up within a second";
-    monster->Hitted(50);
+    monster->Hit(50);
     EXPECT_FLOAT_EQ(bar->greenPart->transform().localPosition().x, LifeSlider::kEmptyFillX);
     Seconds(0.2f);
     EXPECT_TRUE(bar);
@@ -158,16 +158,16 @@ TEST_F(MonsterTest, TheHammerMakesTheFirstHitHarderAndStuns) {
     RegisterMonsterTemplate("hundred", Walker(100));
     Monster* monster = Spawn("hundred", {9, 0, 0});
     Frames(1);
-    monster->Hitted(10);
+    monster->Hit(10);
     EXPECT_FLOAT_EQ(monster->lifeCurrent, 85);
-    EXPECT_TRUE(monster->stuned);
+    EXPECT_TRUE(monster->stun);
     EXPECT_FLOAT_EQ(monster->characterSpeed, 0.3f);
-    monster->Hitted(10);
+    monster->Hit(10);
     EXPECT_FLOAT_EQ(monster->lifeCurrent, 75);
     Seconds(1.45f);
-    EXPECT_TRUE(monster->stuned);
+    EXPECT_TRUE(monster->stun);
     Seconds(0.1f);
-    EXPECT_FALSE(monster->stuned);
+    EXPECT_FALSE(monster->stun);
     EXPECT_FLOAT_EQ(monster->characterSpeed, 1);
 }
 
@@ -175,8 +175,8 @@ TEST_F(MonsterTest, AHitOfZeroDoesNothingAtAll) {
     relics->hammerCount = 1;
     Monster* monster = Spawn("walker", {9, 0, 0});
     Frames(1);
-    monster->Hitted(0);
-    EXPECT_FALSE(monster->stuned);
+    monster->Hit(0);
+    EXPECT_FALSE(monster->stun);
     EXPECT_FLOAT_EQ(monster->lifePercent(), 1);
 }
 
@@ -185,8 +185,8 @@ TEST_F(MonsterTest, AnchorsKillAtTheirShareOfLife) {
     RegisterMonsterTemplate("hundred", Walker(100));
     Monster* survivor = Spawn("hundred", {9, 0, 0});
     Monster* victim = Spawn("hundred", {-9, 0, 0});
-    survivor->Hitted(59);
-    victim->Hitted(60);
+    survivor->Hit(59);
+    victim->Hit(60);
     EXPECT_FLOAT_EQ(survivor->lifeCurrent, 41);
     EXPECT_FALSE(survivor->gameObject().destroyRequested());
     EXPECT_EQ(victim->lifeCurrent, 0);
@@ -211,18 +211,18 @@ TEST_F(MonsterTest, SlowsAndStunsDoNotAdd) {
     Frames(1);
     monster->Slowed();
     EXPECT_FLOAT_EQ(monster->characterSpeed, 0.6f);
-    monster->Stuned();
+    monster->Stun();
     EXPECT_FLOAT_EQ(monster->characterSpeed, 0.3f) << "a stun wins over a slow";
     monster->Slowed();
     EXPECT_FLOAT_EQ(monster->characterSpeed, 0.3f) << "a slow during a stun changes nothing";
     Seconds(0.6f);
     EXPECT_FLOAT_EQ(monster->characterSpeed, 1) << "the slow begun before the stun still ends on its own";
-    EXPECT_TRUE(monster->stuned);
-    monster->Stuned();  // the stun lasts 1.5 s from the latest
+    EXPECT_TRUE(monster->stun);
+    monster->Stun();  // the stun lasts 1.5 s from the latest
     Seconds(1.4f);
-    EXPECT_TRUE(monster->stuned);
+    EXPECT_TRUE(monster->stun);
     Seconds(0.2f);
-    EXPECT_FALSE(monster->stuned);
+    EXPECT_FALSE(monster->stun);
 }
 
 TEST_F(MonsterTest, ASlowedMonsterWalksSlower) {
@@ -243,8 +243,8 @@ TEST_F(MonsterTest, DeathPaysTheValueWithTheRelicFactorOnce) {
     RegisterMonsterTemplate("rich", data);
     Monster* monster = Spawn("rich", {2, 0, 0});
     Frames(1);
-    monster->Hitted(5);
-    monster->Hitted(5);  // a second hit in the same frame hits a dead monster
+    monster->Hit(5);
+    monster->Hit(5);  // a second hit in the same frame hits a dead monster
     EXPECT_EQ(director->currentWaveDataSettement()->goldFromMonster, 2);
     EXPECT_NEAR(director->monsterValueTotal, 0.6f, 1e-5f);
     EXPECT_EQ(scene->FindObjectsOfType<Coin>().size(), 2u);
@@ -259,16 +259,16 @@ TEST_F(MonsterTest, QueriesSeeOnlyAvailableMonstersInsideTheRange) {
     Monster* far = Spawn("walker", {9, 0, 0});
     ASSERT_TRUE(MonsterManager::monstersInView());
     EXPECT_TRUE(MonsterManager::monstersInView()->empty());
-    EXPECT_EQ(MonsterManager::cloestMonster({9, 0, 0}), nullptr);
+    EXPECT_EQ(MonsterManager::closestMonster({9, 0, 0}), nullptr);
 
     Monster* a = Spawn("walker", {0, 0, 2});
     Monster* b = Spawn("walker", {0, 0, -2});
     Monster* c = Spawn("walker", {3, 0, 0});
     Monster* hidden = Spawn("walker", {1, 0, 0});
-    hidden->avaliable = false;
+    hidden->available = false;
     EXPECT_EQ(*MonsterManager::monstersInView(), (std::vector<Monster*>{a, b, c}));
-    EXPECT_EQ(MonsterManager::cloestMonster({0, 0, 0}), a) << "equal distances: the first in the list";
-    EXPECT_EQ(MonsterManager::cloestMonster({2, 0, 0}), c);
+    EXPECT_EQ(MonsterManager::closestMonster({0, 0, 0}), a) << "equal distances: the first in the list";
+    EXPECT_EQ(MonsterManager::closestMonster({2, 0, 0}), c);
     EXPECT_EQ(MonsterManager::monstersInRangeAAndB(2, 3.5f), std::vector<Monster*>{c}) << "both bounds exclusive";
     EXPECT_EQ(MonsterManager::monstersInRangeAAndB(1.9f, 3.5f), (std::vector<Monster*>{a, b, c}));
     const auto two = MonsterManager::randomEnemiesList(2);

@@ -35,7 +35,7 @@ TEST_F(SpecialMonsterTest, ABomberAtTheBaseCostsThreeLifeAndPaysNothing) {
 TEST_F(SpecialMonsterTest, ABomberKilledOnTheWayPaysItsGold) {
     MonsterBomb* bomber = Spawn<MonsterBomb>("MonsterBomb", {4, 0, 0});
     Frames(1);
-    bomber->Hitted(3);
+    bomber->Hit(3);
     EXPECT_EQ(director->currentWaveDataSettement()->goldFromMonster, 1);
     EXPECT_EQ(CoinCount(), 1u);
 }
@@ -44,26 +44,26 @@ TEST_F(SpecialMonsterTest, ADiggerIsUnseenAndUnhurtUntilItHasDugOut) {
     MonsterDig* digger = Spawn<MonsterDig>("MonsterDig", {2.3f, 0, 0});
     Frames(1);
     EXPECT_FALSE(digger->monsterSprite->gameObject().activeSelf());
-    EXPECT_FALSE(digger->avaliable);
-    EXPECT_EQ(MonsterManager::cloestMonster({2, 0, 0}), nullptr);
-    digger->Hitted(1);
+    EXPECT_FALSE(digger->available);
+    EXPECT_EQ(MonsterManager::closestMonster({2, 0, 0}), nullptr);
+    digger->Hit(1);
     EXPECT_FLOAT_EQ(digger->lifePercent(), 1);
     int steps = 0;  // 0.5 units a second: inside 2 units it stops to dig out
     while (digger->thisDigMonsterState == MonsterDig::DigMonsterState::digging && steps < 100) Frames(1), ++steps;
     ASSERT_EQ(digger->thisDigMonsterState, MonsterDig::DigMonsterState::diggingOut);
     EXPECT_NEAR(digger->distanceToBase(), MonsterDig::kDigOutDistance, 0.011f);
     const Vec3 waiting = digger->transform().position();
-    digger->Hitted(1);
+    digger->Hit(1);
     EXPECT_FLOAT_EQ(digger->lifePercent(), 1);
     Seconds(0.9f);
     EXPECT_EQ(digger->transform().position(), waiting);
-    EXPECT_FALSE(digger->avaliable);
+    EXPECT_FALSE(digger->available);
     Seconds(0.2f);
     EXPECT_EQ(digger->thisDigMonsterState, MonsterDig::DigMonsterState::moveOnGround);
     EXPECT_TRUE(digger->monsterSprite->gameObject().activeSelf());
-    EXPECT_TRUE(digger->avaliable);
-    EXPECT_EQ(MonsterManager::cloestMonster({2, 0, 0}), digger);
-    digger->Hitted(1);
+    EXPECT_TRUE(digger->available);
+    EXPECT_EQ(MonsterManager::closestMonster({2, 0, 0}), digger);
+    digger->Hit(1);
     EXPECT_FLOAT_EQ(digger->lifeCurrent, 2);
     Seconds(1);
     EXPECT_LT(digger->distanceToBase(), 1.9f) << "then it walks on to strike";
@@ -72,8 +72,8 @@ TEST_F(SpecialMonsterTest, ADiggerIsUnseenAndUnhurtUntilItHasDugOut) {
 TEST_F(SpecialMonsterTest, ADiggerBelowGroundStillTakesSlowsAndStuns) {
     MonsterDig* digger = Spawn<MonsterDig>("MonsterDig", {5, 0, 0});
     Frames(1);
-    digger->Stuned();
-    EXPECT_TRUE(digger->stuned);
+    digger->Stun();
+    EXPECT_TRUE(digger->stun);
     EXPECT_TRUE(MonsterManager::monstersInView()) << "below ground it still counts as a monster object";
 }
 

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 #include "mining/Coin.h"
 #include "tests/waves/WavesFixture.h"
 
@@ -12,7 +12,7 @@ namespace df::test {
 namespace {
 
 struct WaveLoopTest : WavesTest {
-    LunchButton* lunchButton = scene->CreateGameObject("LunchButton")->AddComponent<LunchButton>();
+    LaunchButton* launchButton = scene->CreateGameObject("LunchButton")->AddComponent<LaunchButton>();
 
     // Physics steps until the director finds a monster; -1 when none came within the limit.
     int StepsUntilAMonster(int limit) {
@@ -55,10 +55,10 @@ TEST_F(WaveLoopTest, TheFirstWaveComesAfterNineSecondsAndTheNextAfterTheStatInte
 
 TEST_F(WaveLoopTest, TheEndOfWaveStepRunsOnceAndAddsOneRecord) {
     ASSERT_GT(StepsUntilAMonster(1000), 0);
-    EXPECT_FALSE(lunchButton->scaling);
+    EXPECT_FALSE(launchButton->scaling);
     EXPECT_EQ(director->waveDataSettlementList.size(), 1u);
     KillEverything();
-    EXPECT_TRUE(lunchButton->scaling);
+    EXPECT_TRUE(launchButton->scaling);
     EXPECT_TRUE(director->allMonsterDead);
     EXPECT_EQ(director->waveDataSettlementList.size(), 2u);
     Seconds(2);

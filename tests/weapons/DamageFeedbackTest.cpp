@@ -122,7 +122,7 @@ TEST_F(DamageFeedbackTest, BelowOneTheBarsShowAbsoluteDamageAndDamageMaxStaysOne
 TEST_F(DamageFeedbackTest, ADamageNumberPopsOverItsMonsterAndLivesEightTenthsOfASecond) {
     OptionsManager::damageValueTextOn = true;
     Monster* hit = Post({2, 0, 0});
-    hit->Hitted(10);
+    hit->Hit(10);
     const auto* number = scene->FindObjectOfType<DamageValueText>();
     ASSERT_NE(number, nullptr);
     ASSERT_NE(number->valueText, nullptr);
@@ -142,11 +142,11 @@ TEST_F(DamageFeedbackTest, ADamageNumberPopsOverItsMonsterAndLivesEightTenthsOfA
 TEST_F(DamageFeedbackTest, DamageNumbersStopAtTheirCapAndComeBackWhenSomeGo) {
     OptionsManager::damageValueTextOn = true;
     Monster* hit = Post({2, 0, 0});
-    for (int i = 0; i < DamageValueText::kMaxLive + 5; ++i) hit->Hitted(0.001f);
+    for (int i = 0; i < DamageValueText::kMaxLive + 5; ++i) hit->Hit(0.001f);
     EXPECT_EQ(Count<DamageValueText>(), size_t(DamageValueText::kMaxLive));
     Seconds(1);
     ASSERT_EQ(Count<DamageValueText>(), 0u);
-    hit->Hitted(0.001f);
+    hit->Hit(0.001f);
     EXPECT_EQ(Count<DamageValueText>(), 1u) << "room again once the old ones went";
 }
 

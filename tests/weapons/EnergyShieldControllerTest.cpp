@@ -13,7 +13,7 @@ using EnergyShieldControllerTest = RelicWeaponsTest;
 TEST_F(EnergyShieldControllerTest, ABaseHitBeforeTheChargeDoesNothing) {
     auto* shield = RelicWeapon<EnergyShieldController>(&RelicManager::energyShieldCount, 1);
     EXPECT_EQ(EnergyShieldController::instance, shield);
-    shield->BaseHitted();
+    shield->BaseHit();
     Frames(1);
     EXPECT_EQ(Count<EnergyShieldBullet>(), 0u);
 }
@@ -25,14 +25,14 @@ TEST_F(EnergyShieldControllerTest, TwoBaseHitsInOneFrameFireTwoDischargesThatStu
     shield->timer = EnergyShieldController::kChargeThreshold;
     Frames(1);
     ASSERT_TRUE(shield->rechargeEnough);
-    shield->BaseHitted();
-    shield->BaseHitted();
+    shield->BaseHit();
+    shield->BaseHit();
     EXPECT_EQ(Count<EnergyShieldBullet>(), 2u);
     EXPECT_FLOAT_EQ(shield->timer, 0);
     Frames(1);
     EXPECT_FALSE(shield->rechargeEnough) << "the charge starts again";
-    EXPECT_TRUE(inView->stuned);
-    EXPECT_TRUE(outOfView->stuned);
+    EXPECT_TRUE(inView->stun);
+    EXPECT_TRUE(outOfView->stun);
     Seconds(2.1f);
     EXPECT_EQ(Count<EnergyShieldBullet>(), 0u);
 }

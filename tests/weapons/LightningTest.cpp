@@ -96,7 +96,7 @@ TEST_F(LightningTest, TheChainStartsAtTheBaseAndJumpsToTheClosestOfTheRest) {
     EXPECT_EQ(line.GetPosition(1) + origin, nearBase->transform().position());
     EXPECT_EQ(line.GetPosition(2) + origin, next->transform().position());
     EXPECT_EQ(line.GetPosition(3) + origin, nearTower->transform().position());
-    for (const Monster* struck : {nearTower, nearBase, next}) EXPECT_TRUE(struck->stuned);
+    for (const Monster* struck : {nearTower, nearBase, next}) EXPECT_TRUE(struck->stun);
 }
 
 TEST_F(LightningTest, TheChainStrikesAtMostTheTruncatedLengthAndEachMonsterOnce) {

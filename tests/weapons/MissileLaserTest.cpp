@@ -4,7 +4,7 @@
 #include "weapons/LaserBullet.h"
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/Missile.h"
-#include "weapons/MissileLuncherController.h"
+#include "weapons/MissileLauncherController.h"
 
 namespace df::test {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 using Type = WeaponDamageSlider::WeaponDamageSliderType;
 
 struct MissileLaserTest : WeaponsTest {
-    Missile* MissileAt(Vec3 position) { return Make<Missile>(MissileLuncherController::kMissileTemplatePath, position); }
+    Missile* MissileAt(Vec3 position) { return Make<Missile>(MissileLauncherController::kMissileTemplatePath, position); }
     bool UntilNo(auto countOf, int maxFrames = 1000) {
         for (int i = 0; i < maxFrames; ++i) {
             Frames(1);
@@ -72,10 +72,10 @@ TEST_F(MissileLaserTest, AMissileGoesWhenItsTargetLeavesTheView) {
 
 TEST_F(MissileLaserTest, TheLauncherFiresSoonAfterItIsMadeButOnlyInAWaveWithAMonsterInView) {
     DataManager::weaponMissileUnlocked = true;
-    auto* luncher = Make<MissileLuncherController>(kMissileLuncherTemplatePath);
+    auto* launcher = Make<MissileLauncherController>(kMissileLauncherTemplatePath);
     Frames(1);
-    EXPECT_EQ(luncher->transform().localScale(), Vec3::one());
-    const float soon = (MissileLuncherController::kChargeThreshold - MissileLuncherController::kStartTimer) / luncher->fireSpeed;
+    EXPECT_EQ(launcher->transform().localScale(), Vec3::one());
+    const float soon = (MissileLauncherController::kChargeThreshold - MissileLauncherController::kStartTimer) / launcher->fireSpeed;
     Seconds(soon + 0.1f);
     EXPECT_EQ(Count<Missile>(), 0u) << "no monster in view";
     Monster* target = Post({6, 0, 0});
@@ -88,13 +88,13 @@ TEST_F(MissileLaserTest, TheLauncherFiresSoonAfterItIsMadeButOnlyInAWaveWithAMon
     Fight();
     Frames(1);
     EXPECT_EQ(Count<Missile>(), 1u);
-    EXPECT_EQ(luncher->timer, 0) << "the charge starts over";
+    EXPECT_EQ(launcher->timer, 0) << "the charge starts over";
 }
 
 TEST_F(MissileLaserTest, ALockedLauncherShrinksToNothing) {
-    auto* luncher = Make<MissileLuncherController>(kMissileLuncherTemplatePath);
+    auto* launcher = Make<MissileLauncherController>(kMissileLauncherTemplatePath);
     Frames(1);
-    EXPECT_EQ(luncher->transform().localScale(), Vec3::zero());
+    EXPECT_EQ(launcher->transform().localScale(), Vec3::zero());
 }
 
 TEST_F(MissileLaserTest, TheSpawnerMakesOneLaserPerMonsterWhenFewerThanItsCount) {

@@ -9,10 +9,10 @@
 #include "weapons/GunController.h"
 #include "weapons/LaserSpawnerController.h"
 #include "weapons/LightningFenceController.h"
-#include "weapons/MissileLuncherController.h"
-#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/MissileLauncherController.h"
+#include "weapons/MushroomSpawnerController.h"
 #include "weapons/ShurikenSpawnerController.h"
-#include "weapons/StunedMissileLuncher.h"
+#include "weapons/StunMissileLauncher.h"
 #include "weapons/TeslaTowerController.h"
 #include "weapons/TopLaserController.h"
 #include "weapons/WeaponCDIcon.h"
@@ -69,15 +69,15 @@ TEST_F(RosterTest, TwoLaunchersStandAtMinus45And135DegreesOnTheUnitCircle) {
     DataManager::weaponMissileUnlocked = true;
     DataManager::missileCountLevel = 1;
     WeaponDamageSlider* missileBar = Bar(Type::missile);
-    roster().missileLuncherTemplate->weaponDamageSlider = missileBar;
+    roster().missileLauncherTemplate->weaponDamageSlider = missileBar;
     roster().GetWeapons();
-    for (MissileLuncherController* luncher : roster().missileLuncherList)
-        EXPECT_EQ(luncher->weaponDamageSlider, missileBar) << "a copy reports to the template's bar";
-    std::vector<Vec3> places = Places(roster().missileLuncherList);
+    for (MissileLauncherController* launcher : roster().missileLauncherList)
+        EXPECT_EQ(launcher->weaponDamageSlider, missileBar) << "a copy reports to the template's bar";
+    std::vector<Vec3> places = Places(roster().missileLauncherList);
     ASSERT_EQ(places.size(), 2u);
     ExpectNear(places[0], OnCircle(-45, 1));
     ExpectNear(places[1], OnCircle(135, 1));
-    EXPECT_FALSE(roster().missileLuncherTemplate->gameObject().activeSelf());
+    EXPECT_FALSE(roster().missileLauncherTemplate->gameObject().activeSelf());
 }
 
 TEST_F(RosterTest, ALockedGunLeavesNoGunAndTheTemplateOff) {
@@ -95,20 +95,20 @@ TEST_F(RosterTest, ARebuildReplacesGunsAndLaunchersWithFreshCharges) {
     Frames(1);
     Seconds(0.3f);
     const Ref<GunController> oldGun = roster().gunControllerList[0];
-    const Ref<MissileLuncherController> oldLuncher = roster().missileLuncherList[0];
+    const Ref<MissileLauncherController> oldLauncher = roster().missileLauncherList[0];
     ASSERT_GT(oldGun->shootTimer, 0);
-    const float oldLuncherTimer = oldLuncher->timer;
-    ASSERT_GT(oldLuncherTimer, MissileLuncherController::kStartTimer);
+    const float oldLauncherTimer = oldLauncher->timer;
+    ASSERT_GT(oldLauncherTimer, MissileLauncherController::kStartTimer);
 
     roster().GetWeapons();  // what an in-run purchase does
     roster().UpdateWeaponDatas();
     EXPECT_EQ(roster().gunControllerList[0]->shootTimer, 0);
     Frames(1);
     EXPECT_EQ(oldGun.get(), nullptr);
-    EXPECT_EQ(oldLuncher.get(), nullptr);
+    EXPECT_EQ(oldLauncher.get(), nullptr);
     EXPECT_EQ(Count<GunController>(), 1u);
-    EXPECT_EQ(Count<MissileLuncherController>(), 1u);
-    EXPECT_LT(roster().missileLuncherList[0]->timer, oldLuncherTimer) << "the new launcher starts over";
+    EXPECT_EQ(Count<MissileLauncherController>(), 1u);
+    EXPECT_LT(roster().missileLauncherList[0]->timer, oldLauncherTimer) << "the new launcher starts over";
 }
 
 TEST_F(RosterTest, TheSingleWeaponsFollowTheirFlagsAndTheFenceStandsOnItsBandsMiddleLine) {
@@ -138,7 +138,7 @@ TEST_F(RosterTest, UpdateWeaponDatasMakesEveryWeaponRereadItsStats) {
         DataManager::lightningSpeedLevel = DataManager::teslaTowerSpeedLevel = 3;
     roster().UpdateWeaponDatas();
     EXPECT_EQ(roster().gunControllerList[0]->fireSpeed, DataManager::getCurrentValueByString("gunSpeed"));
-    EXPECT_EQ(roster().missileLuncherList[0]->fireSpeed, DataManager::getCurrentValueByString("missileSpeed"));
+    EXPECT_EQ(roster().missileLauncherList[0]->fireSpeed, DataManager::getCurrentValueByString("missileSpeed"));
     EXPECT_EQ(roster().laserSpawnerObject->weaponSpeed, DataManager::getCurrentValueByString("laserSpeed"));
     EXPECT_EQ(roster().lightningFenceControllerObject->fireSpeed, DataManager::getCurrentValueByString("lightningSpeed"));
     EXPECT_EQ(roster().teslaTowerControllerObject->weaponSpeed, DataManager::getCurrentValueByString("teslaTowerSpeed"));
@@ -163,9 +163,9 @@ TEST_F(RosterTest, RelicWeaponsSwitchWithTheirCountersAndKeepTheirRings) {
         Component* weapon;
     };
     const Case cases[] = {
-        {&RelicManager::stunedMissileLuncherCount, relicWeapons.stunedMissileLuncher},
+        {&RelicManager::stunMissileLauncherCount, relicWeapons.stunMissileLauncher},
         {&RelicManager::energyShieldCount, relicWeapons.energyShieldController},
-        {&RelicManager::mushroomBombCount, relicWeapons.mushRoomSpawnerController},
+        {&RelicManager::mushroomBombCount, relicWeapons.mushroomSpawnerController},
         {&RelicManager::shurikenCount, relicWeapons.shurikenSpawnerController},
         {&RelicManager::topLaserCount, relicWeapons.topLaserController},
     };

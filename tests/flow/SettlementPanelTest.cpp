@@ -20,8 +20,8 @@
 #include "waves/Base.h"
 #include "waves/MonsterLevel.h"
 #include "waves/MonsterManager.h"
-#include "waves/SettleMentPanel.h"
-#include "waves/WaveDataSettleMentContainer.h"
+#include "waves/SettlementPanel.h"
+#include "waves/WaveDataSettlementContainer.h"
 
 namespace df {
 namespace {
@@ -34,7 +34,7 @@ struct WakeCounter : Component {
     void Awake() override { ++wakes; }
 };
 
-class SettleMentPanelTest : public test::HudTest {
+class SettlementPanelTest : public test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
@@ -53,8 +53,8 @@ protected:
         }
         Frames(1);
         director->SetEnabled(false);  // only its records are wanted
-        ASSERT_TRUE(SettleMentPanel::instance && GameOverPanel::instance);
-        panel = SettleMentPanel::instance;
+        ASSERT_TRUE(SettlementPanel::instance && GameOverPanel::instance);
+        panel = SettlementPanel::instance;
     }
     void TearDown() override {
         Resources::ClearTemplates();
@@ -86,10 +86,10 @@ protected:
     }
     void Report(std::vector<WaveDataSettlement> records) {
         director->waveDataSettlementList = std::move(records);
-        panel->ShowSettleMent();
+        panel->ShowSettlement();
         Seconds(3);
     }
-    std::vector<Image*> ShownIcons(const WaveDataSettleMentContainer& row) {
+    std::vector<Image*> ShownIcons(const WaveDataSettlementContainer& row) {
         std::vector<Image*> icons;
         for (Transform* child : row.transform().children())
             if (auto* image = child->gameObject().GetComponent<Image>();
@@ -105,18 +105,18 @@ protected:
     const Sprite* spriteB = nullptr;
     GameManager* game = nullptr;
     MonsterManager* director = nullptr;
-    SettleMentPanel* panel = nullptr;
+    SettlementPanel* panel = nullptr;
 };
 
-TEST_F(SettleMentPanelTest, HiddenUntilARoundEnds) {
+TEST_F(SettlementPanelTest, HiddenUntilARoundEnds) {
     EXPECT_EQ(ScaleOf(*panel), 0);
     EXPECT_TRUE(panel->containers.empty());
-    EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
+    EXPECT_FALSE(panel->waveDataSettlementContainerTemplate->gameObject().activeSelf());
 }
 
 // After a return the report stands aside, smaller, leaving the middle of the screen (the ship the
 // camera follows home) to clicks; after a loss it takes the middle.
-TEST_F(SettleMentPanelTest, AfterAReturnTheReportStandsAsideAndAfterALossInTheMiddle) {
+TEST_F(SettlementPanelTest, AfterAReturnTheReportStandsAsideAndAfterALossInTheMiddle) {
     struct Case {
         GameState state;
         bool aside;
@@ -133,7 +133,7 @@ TEST_F(SettleMentPanelTest, AfterAReturnTheReportStandsAsideAndAfterALossInTheMi
     EXPECT_LT(panel->asideScale, 1);
 }
 
-TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows) {
+TEST_F(SettlementPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows) {
     Report({Record(120, 30, 4, Level({{"Monsters/testA", 2}})), Record(200, 45, 7, Level({{"Monsters/testB", 1}})),
             Record(10, 0, 0, Level({{"Monsters/testA", 9}}))});
     EXPECT_EQ(ScaleOf(*panel), 1);
@@ -149,7 +149,7 @@ TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows
     EXPECT_EQ(second->goldFromMonsterCountText->text, "200");
     EXPECT_FLOAT_EQ(Y(*first) - Y(*second), 90) << "rows sit 90 units apart";
     EXPECT_EQ(ScaleOf(*second), 1) << "popped in";
-    EXPECT_FALSE(panel->waveDataSettleMentContainerTemplate->gameObject().activeSelf());
+    EXPECT_FALSE(panel->waveDataSettlementContainerTemplate->gameObject().activeSelf());
     // The totals add up the rows shown, not the wave the base fell in.
     ASSERT_TRUE(panel->totalsRow->gameObject().activeSelf());
     EXPECT_EQ(panel->totalsRow->waveIndexText->text, "Total");
@@ -158,7 +158,7 @@ TEST_F(SettleMentPanelTest, ADeathInTheThirdWaveShowsWaveThreeAndTwoNumberedRows
     EXPECT_EQ(panel->totalsRow->diamondFromMineCountText->text, "11");
 }
 
-TEST_F(SettleMentPanelTest, TheTitleCheersOnlyWhenTheBaseStood) {
+TEST_F(SettlementPanelTest, TheTitleCheersOnlyWhenTheBaseStood) {
     struct Case {
         GameState state;
         const char* title;
@@ -174,7 +174,7 @@ TEST_F(SettleMentPanelTest, TheTitleCheersOnlyWhenTheBaseStood) {
 
 // A long run: every wave gets its row, the view follows the newest to the end, and the wheel, a
 // drag and the scrollbar move it back without passing either end.
-TEST_F(SettleMentPanelTest, ATwentyThreeWaveRunScrollsThroughEveryRow) {
+TEST_F(SettlementPanelTest, ATwentyThreeWaveRunScrollsThroughEveryRow) {
     game->thisGameState = GameState::inSpace;
     Report(std::vector<WaveDataSettlement>(24, Record(3, 2, 1)));
     Seconds(5);
@@ -200,23 +200,23 @@ TEST_F(SettleMentPanelTest, ATwentyThreeWaveRunScrollsThroughEveryRow) {
     EXPECT_FLOAT_EQ(view.scrollOffset(), end - view.scrollSensitivity) << "a notch of the wheel up";
     // The first row's top is at the view's top, the 23rd row's bottom below the view's bottom.
     const RectTransform& viewport = RectTransform::Of(view.gameObject());
-    EXPECT_GT(view.maxOffset() + viewport.size().y, 22 * SettleMentPanel::kRowStep);
+    EXPECT_GT(view.maxOffset() + viewport.size().y, 22 * SettlementPanel::kRowStep);
 }
 
-TEST_F(SettleMentPanelTest, ADeathInTheFirstWaveShowsWaveOneAndNoRows) {
+TEST_F(SettlementPanelTest, ADeathInTheFirstWaveShowsWaveOneAndNoRows) {
     Report({Record(10, 0, 0, Level({{"Monsters/testA", 3}}))});
     EXPECT_EQ(panel->titleText->text, "The base fell at wave 1.");
     EXPECT_TRUE(panel->containers.empty());
 }
 
-TEST_F(SettleMentPanelTest, AnEmptyRecordShowsAsARowWithoutMonstersAndZeroCounts) {
+TEST_F(SettlementPanelTest, AnEmptyRecordShowsAsARowWithoutMonstersAndZeroCounts) {
     Report({Record(0, 0, 0), Record(5, 0, 0)});
     ASSERT_EQ(panel->containers.size(), 1u);
     EXPECT_TRUE(ShownIcons(*panel->containers[0]).empty());
     EXPECT_EQ(panel->containers[0]->goldFromMonsterCountText->text, "0");
 }
 
-TEST_F(SettleMentPanelTest, TheTitleIsInTheChosenLanguage) {
+TEST_F(SettlementPanelTest, TheTitleIsInTheChosenLanguage) {
     struct Case {
         const char* language;
         const char* title;
@@ -224,13 +224,13 @@ TEST_F(SettleMentPanelTest, TheTitleIsInTheChosenLanguage) {
     for (auto [language, title] : {Case{"chinese", "到底第3波 ! ! "}, Case{"english", "Made it to wave 3!"},
                                    Case{"chineseTraditional", "撐到第3波！！"}}) {
         LanguageManager::currentLanguage = language;
-        EXPECT_EQ(SettleMentPanel::TitleOf(3), title) << language;
+        EXPECT_EQ(SettlementPanel::TitleOf(3), title) << language;
     }
 }
 
 // A wave of sixty monsters keeps its icons inside the monsters column instead of running over the
 // gold columns: they close up, first and last where a short row would put them.
-TEST_F(SettleMentPanelTest, ABigWavesIconsCloseUpInsideTheirColumn) {
+TEST_F(SettlementPanelTest, ABigWavesIconsCloseUpInsideTheirColumn) {
     Report({Record(1, 1, 1, Level({{"Monsters/testA", 60}})), Record(0, 0, 0)});
     ASSERT_EQ(panel->containers.size(), 1u);
     const auto& row = *panel->containers[0];
@@ -239,12 +239,12 @@ TEST_F(SettleMentPanelTest, ABigWavesIconsCloseUpInsideTheirColumn) {
     const float first = X(*icons.front()) - X(*row.monsterIconTemplate);
     const float last = X(*icons.back()) - X(*row.monsterIconTemplate);
     EXPECT_FLOAT_EQ(first, 0);
-    EXPECT_LE(last + WaveDataSettleMentContainer::kIconStep, row.monsterIconsWidth + 0.01f);
+    EXPECT_LE(last + WaveDataSettlementContainer::kIconStep, row.monsterIconsWidth + 0.01f);
     EXPECT_GT(last, row.monsterIconsWidth / 2) << "spread over the column";
 }
 
 // After a lost base the loss line is on screen with what was kept and lost.
-TEST_F(SettleMentPanelTest, ALostBaseShowsWhatTheLossCost) {
+TEST_F(SettlementPanelTest, ALostBaseShowsWhatTheLossCost) {
     auto* base = Make<Base>("Base");
     HearBase(*base);
     base->lastDeath = Base::DeathRecord{50, 21, 10, 10};
@@ -257,7 +257,7 @@ TEST_F(SettleMentPanelTest, ALostBaseShowsWhatTheLossCost) {
     EXPECT_FALSE(panel->lossText->gameObject().activeInHierarchy()) << "a return loses nothing";
 }
 
-TEST_F(SettleMentPanelTest, GroupsOfThreeAndTwoShowFiveIconsTwentyApartInOrder) {
+TEST_F(SettlementPanelTest, GroupsOfThreeAndTwoShowFiveIconsTwentyApartInOrder) {
     Report({Record(1, 1, 1, Level({{"Monsters/testA", 3}, {"Monsters/testB", 2}})), Record(0, 0, 0)});
     ASSERT_EQ(panel->containers.size(), 1u);
     const auto& row = *panel->containers[0];
@@ -273,7 +273,7 @@ TEST_F(SettleMentPanelTest, GroupsOfThreeAndTwoShowFiveIconsTwentyApartInOrder) 
     EXPECT_EQ(WakeCounter::wakes, 0) << "looking at a monster template brings none to life";
 }
 
-TEST_F(SettleMentPanelTest, ClosingOutsideGameOverHidesTheReportAndShowsNoGameOverPanel) {
+TEST_F(SettlementPanelTest, ClosingOutsideGameOverHidesTheReportAndShowsNoGameOverPanel) {
     game->thisGameState = GameState::inSpace;  // sent home between waves
     Report({Record(1, 0, 0), Record(2, 0, 0), Record(0, 0, 0)});
     ASSERT_EQ(panel->containers.size(), 2u);
@@ -286,7 +286,7 @@ TEST_F(SettleMentPanelTest, ClosingOutsideGameOverHidesTheReportAndShowsNoGameOv
     EXPECT_EQ(ScaleOf(*GameOverPanel::instance), 0);
 }
 
-TEST_F(SettleMentPanelTest, ClosingAfterALostRoundShowsTheGameOverPanel) {
+TEST_F(SettlementPanelTest, ClosingAfterALostRoundShowsTheGameOverPanel) {
     Report({Record(1, 0, 0), Record(0, 0, 0)});
     panel->CloseButton();
     Seconds(0.5f);

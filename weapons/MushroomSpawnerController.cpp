@@ -1,4 +1,4 @@
-#include "weapons/MushRoomSpawnerController.h"
+#include "weapons/MushroomSpawnerController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/random/Random.h"
@@ -10,20 +10,20 @@
 
 namespace df {
 
-void MushRoomSpawnerController::Start() { timer = kStartTimer; }
+void MushroomSpawnerController::Start() { timer = kStartTimer; }
 
-void MushRoomSpawnerController::FixedUpdate() {
+void MushroomSpawnerController::FixedUpdate() {
     const RelicManager* relics = RelicManager::instance;
     if (!relics || relics->mushroomBombCount == 0) return;
     if (weaponCDIcon) weaponCDIcon->SetCDCircle(timer / kChargeThreshold);
     ChargeTimer(timer, kChargeThreshold, Time::deltaTime, relics->mushroomSpawnerSpeed());
     if (timer > kChargeThreshold) {
         timer = 0;
-        SpawnMushRoomBomb();
+        SpawnMushroomBomb();
     }
 }
 
-void MushRoomSpawnerController::SpawnMushRoomBomb() {
+void MushroomSpawnerController::SpawnMushroomBomb() {
     GameObject* bomb = Instantiate(Resources::LoadTemplate(kBombTemplatePath));
     const Vec3 d = Vec3{Random::value() - 0.5f, 0, Random::value() - 0.5f}.normalized();
     const float distance = Random::Range(kNearShare, kFarShare) * DataManager::gunRangeValueCurrent();

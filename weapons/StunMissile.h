@@ -6,7 +6,7 @@
 
 namespace df {
 
-class StunedMissile : public Component {
+class StunMissile : public Component {
 public:
     static constexpr float kSteer = 0.1f;  // share of the way dir turns towards the target each step
     static constexpr float kMaxSpeed = 5;

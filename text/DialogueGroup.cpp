@@ -1,4 +1,4 @@
-#include "text/DialogueGroupSO.h"
+#include "text/DialogueGroup.h"
 
 #include <map>
 #include <memory>
@@ -10,7 +10,7 @@
 
 namespace df {
 
-std::optional<DialogueGroupSO> ParseDialogueGroupSO(std::string_view xml, std::string_view source) {
+std::optional<DialogueGroup> ParseDialogueGroup(std::string_view xml, std::string_view source) {
     pugi::xml_document doc;
     if (const auto parsed = doc.load_buffer(xml.data(), xml.size()); !parsed) {
         LogWarningf("dialogue \"{}\": {}", source, parsed.description());
@@ -21,7 +21,7 @@ std::optional<DialogueGroupSO> ParseDialogueGroupSO(std::string_view xml, std::s
         LogWarningf("dialogue \"{}\": no <DialogueGroupSO> element", source);
         return std::nullopt;
     }
-    DialogueGroupSO group;
+    DialogueGroup group;
     group.appearTime = root.attribute("appearTime").as_int();
     for (pugi::xml_node line : root.children("dialogue"))
         group.dialogues.push_back({line.attribute("characterName").value(), line.attribute("content").value()});
@@ -32,15 +32,15 @@ std::optional<DialogueGroupSO> ParseDialogueGroupSO(std::string_view xml, std::s
     return group;
 }
 
-std::vector<const DialogueGroupSO*> LoadDialogueGroups(std::string_view key) {
+std::vector<const DialogueGroup*> LoadDialogueGroups(std::string_view key) {
     // Keyed by the text asset, which the resources keep for the program's life; a bad file stays none.
-    static std::map<const TextAsset*, std::unique_ptr<DialogueGroupSO>> parsed;
-    std::vector<const DialogueGroupSO*> out;
+    static std::map<const TextAsset*, std::unique_ptr<DialogueGroup>> parsed;
+    std::vector<const DialogueGroup*> out;
     for (const TextAsset* file : Resources::LoadAllText(std::string(kDialogueFolder) + std::string(key))) {
         auto found = parsed.find(file);
         if (found == parsed.end()) {
-            std::optional<DialogueGroupSO> group = ParseDialogueGroupSO(file->text, file->path);
-            found = parsed.emplace(file, group ? std::make_unique<DialogueGroupSO>(std::move(*group)) : nullptr).first;
+            std::optional<DialogueGroup> group = ParseDialogueGroup(file->text, file->path);
+            found = parsed.emplace(file, group ? std::make_unique<DialogueGroup>(std::move(*group)) : nullptr).first;
         }
         if (found->second) out.push_back(found->second.get());
     }

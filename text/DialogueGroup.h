@@ -1,7 +1,7 @@
 // The conversation variants stored under "Dialogues/<key>", one XML file per variant:
-//   <DialogueGroupSO appearTime="0">
+//   <DialogueGroup appearTime="0">
 //     <dialogue characterName="assistant" content="dialogueGameOpen1Line1"/>
-//   </DialogueGroupSO>
+//   </DialogueGroup>
 // A line's content is a key of the language table, so every line reads in the chosen language.
 #pragma once
 #include <cstdint>
@@ -17,7 +17,7 @@ struct dialogue {
     std::string content;
 };
 
-struct DialogueGroupSO {
+struct DialogueGroup {
     int32_t appearTime = 0;  // authoring value; the game never reads it
     std::vector<dialogue> dialogues;
 };
@@ -25,9 +25,9 @@ struct DialogueGroupSO {
 inline constexpr std::string_view kDialogueFolder = "Dialogues/";
 
 // None, with one log line, when the text is no group or holds no line.
-std::optional<DialogueGroupSO> ParseDialogueGroupSO(std::string_view xml, std::string_view source);
+std::optional<DialogueGroup> ParseDialogueGroup(std::string_view xml, std::string_view source);
 
 // Every good variant of the key, in file-name order; each file is parsed once and kept.
-std::vector<const DialogueGroupSO*> LoadDialogueGroups(std::string_view key);
+std::vector<const DialogueGroup*> LoadDialogueGroups(std::string_view key);
 
 }  // namespace df

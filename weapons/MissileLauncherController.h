@@ -7,7 +7,7 @@ namespace df {
 
 class WeaponDamageSlider;
 
-class MissileLuncherController : public Component {
+class MissileLauncherController : public Component {
 public:
     static constexpr const char* kMissileTemplatePath = "Bullets/missile";
     static constexpr float kChargeThreshold = 2;

@@ -1,4 +1,4 @@
-#include "flow/LunchButton.h"
+#include "flow/LaunchButton.h"
 
 #include <cmath>
 
@@ -7,17 +7,17 @@
 
 namespace df {
 
-void LunchButton::Awake() {
+void LaunchButton::Awake() {
     instance = this;
     HideButtonFast();
 }
 
-void LunchButton::HideButtonFast() {
+void LaunchButton::HideButtonFast() {
     transform().SetLocalScale(0);
     scaling = false;
 }
 
-void LunchButton::Update() {
+void LaunchButton::Update() {
     transform().SetLocalScale(scaling ? 1 + kPulse * std::cos(kPulseRate * Time::time()) : 0);
 }
 

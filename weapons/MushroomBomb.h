@@ -7,7 +7,7 @@
 
 namespace df {
 
-class MushRoomBomb : public Component {
+class MushroomBomb : public Component {
 public:
     static constexpr int32_t kCheckEverySteps = 5;
     static constexpr float kTriggerDistance = 1;

@@ -6,7 +6,7 @@
 
 namespace df {
 
-class StunedMissileLuncher : public WeaponBase {
+class StunMissileLauncher : public WeaponBase {
 public:
     static constexpr const char* kMissileTemplatePath = "Bullets/stunedMissile";
     static constexpr float kChargeThreshold = 3;

@@ -1,4 +1,4 @@
-#include "waves/WaveDataSettleMentContainer.h"
+#include "waves/WaveDataSettlementContainer.h"
 
 #include <string>
 
@@ -17,14 +17,14 @@ void Show(Text* label, int32_t value) {
 
 }  // namespace
 
-void WaveDataSettleMentContainer::UpdateTexts() {
+void WaveDataSettlementContainer::UpdateTexts() {
     Show(diamondFromMineCountText, diamondFromMineCount);
     Show(goldFromMindCountText, goldFromMineCount);
     Show(goldFromMonsterCountText, goldFromMonsterCount);
     Show(waveIndexText, waveIndex);
 }
 
-void WaveDataSettleMentContainer::UpdateMonsterSpriters() {
+void WaveDataSettlementContainer::UpdateMonsterSpriters() {
     if (!monsterIconTemplate) return;
     GameObject& icon = monsterIconTemplate->gameObject();
     icon.SetActive(true);

@@ -1,4 +1,4 @@
-#include "weapons/MissileLuncherController.h"
+#include "weapons/MissileLauncherController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Resources.h"
@@ -10,39 +10,39 @@
 
 namespace df {
 
-void MissileLuncherController::Start() {
+void MissileLauncherController::Start() {
     timer = kStartTimer;
     CheckWeaponActive();
     GetData();
 }
 
-void MissileLuncherController::GetData() { fireSpeed = DataManager::getCurrentValueByString("missileSpeed"); }
+void MissileLauncherController::GetData() { fireSpeed = DataManager::getCurrentValueByString("missileSpeed"); }
 
-void MissileLuncherController::CheckWeaponActive() {
+void MissileLauncherController::CheckWeaponActive() {
     if (DataManager::weaponMissileUnlocked)
         SwitchOnWeapon();
     else
         SwitchOffWeapon();
 }
 
-void MissileLuncherController::SwitchOnWeapon() {
+void MissileLauncherController::SwitchOnWeapon() {
     transform().SetLocalScale(1);
     if (weaponDamageSlider) weaponDamageSlider->CheckShowOrNot();
 }
 
-void MissileLuncherController::SwitchOffWeapon() {
+void MissileLauncherController::SwitchOffWeapon() {
     transform().SetLocalScale(0);
     if (weaponDamageSlider) weaponDamageSlider->CheckShowOrNot();
 }
 
-void MissileLuncherController::Update() {
+void MissileLauncherController::Update() {
     ChargeTimer(timer, kChargeThreshold, Time::deltaTime, fireSpeed);
     if (BetweenWaves() || !(timer > kChargeThreshold) || !MonsterField::AnyInView()) return;
     timer = 0;
     Fire();
 }
 
-void MissileLuncherController::Fire() {
+void MissileLauncherController::Fire() {
     const Vec3 at = firePoint ? firePoint->position() : transform().position();
     Instantiate(Resources::LoadTemplate(kMissileTemplatePath), at, Quat::identity());
 }

@@ -1,13 +1,13 @@
 // The launch-back button: shown and pulsing between waves only; its click runs
-// MainCanvas::ShipLunchButtonClick.
+// MainCanvas::ShipLaunchButtonClick.
 #pragma once
 #include "engine/core/Component.h"
 
 namespace df {
 
-class LunchButton : public Component {
+class LaunchButton : public Component {
 public:
-    static inline LunchButton* instance = nullptr;
+    static inline LaunchButton* instance = nullptr;
     bool scaling = false;  // shown and pulsing
     static constexpr float kPulse = 0.05f;
     static constexpr float kPulseRate = 5;  // radians per second of game time

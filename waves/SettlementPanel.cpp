@@ -1,4 +1,4 @@
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@
 #include "waves/Base.h"
 #include "waves/MonsterLevel.h"
 #include "waves/MonsterManager.h"
-#include "waves/WaveDataSettleMentContainer.h"
+#include "waves/WaveDataSettlementContainer.h"
 
 namespace df {
 namespace {
@@ -38,20 +38,20 @@ const Sprite* SpriteOf(const Template* monsterTemplate) {
 
 }  // namespace
 
-std::string SettleMentPanel::TitleOf(int32_t waves, bool baseStood) {
+std::string SettlementPanel::TitleOf(int32_t waves, bool baseStood) {
     const std::string_view prefix = baseStood ? "settleMentTitlePrefix" : "settleMentLostTitlePrefix";
     const std::string_view suffix = baseStood ? "settleMentTitleSuffix" : "settleMentLostTitleSuffix";
     return LanguageManager::GetText(prefix) + std::to_string(waves) + LanguageManager::GetText(suffix);
 }
 
-std::string SettleMentPanel::LossLineOf(int32_t kept, int32_t lost) {
+std::string SettlementPanel::LossLineOf(int32_t kept, int32_t lost) {
     return LanguageManager::GetText("settleMentDiamondsKept") + std::to_string(kept) + "    " +
            LanguageManager::GetText("settleMentDiamondsLost") + std::to_string(lost);
 }
 
-SettlementTotals SettleMentPanel::totals() const {
+SettlementTotals SettlementPanel::totals() const {
     SettlementTotals sum;
-    for (const WaveDataSettleMentContainer* row : containers) {
+    for (const WaveDataSettlementContainer* row : containers) {
         sum.goldFromMonster = SaturatingAdd(sum.goldFromMonster, row->goldFromMonsterCount);
         sum.goldFromMine = SaturatingAdd(sum.goldFromMine, row->goldFromMineCount);
         sum.diamondFromMine = SaturatingAdd(sum.diamondFromMine, row->diamondFromMineCount);
@@ -59,27 +59,27 @@ SettlementTotals SettleMentPanel::totals() const {
     return sum;
 }
 
-void SettleMentPanel::Start() {
+void SettlementPanel::Start() {
     containers.clear();
     SetContentRows(0);
     Hide();
 }
 
-void SettleMentPanel::Hide() { transform().SetLocalScale(0); }
+void SettlementPanel::Hide() { transform().SetLocalScale(0); }
 
-void SettleMentPanel::Show() {
+void SettlementPanel::Show() {
     const bool aside = CurrentGameState::Is(GameState::inSpace);
     RectTransform::Of(gameObject()).SetAnchoredPosition(aside ? asidePosition : Vec2{});
     shownScale_ = aside ? asideScale : 1.0f;
     Tween::Scale(transform(), shownScale_, kShowSeconds).Unscaled();
 }
 
-void SettleMentPanel::ShowSettleMent() { StartCoroutine(ReportSequence()); }
+void SettlementPanel::ShowSettlement() { StartCoroutine(ReportSequence()); }
 
 // On real time: once shown, the report pauses the battle it reports on.
-Routine SettleMentPanel::ReportSequence() {
+Routine SettlementPanel::ReportSequence() {
     co_await WaitRealtime(kStartDelay);
-    if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
+    if (waveDataSettlementContainerTemplate) waveDataSettlementContainerTemplate->gameObject().SetActive(false);
     const int32_t n = MonsterManager::instance ? int32_t(MonsterManager::instance->waveDataSettlementList.size()) : 0;
     const bool lost = CurrentGameState::Is(GameState::gameOver);
     if (titleText) titleText->text = TitleOf(n, !lost);
@@ -99,11 +99,11 @@ Routine SettleMentPanel::ReportSequence() {
         AddRow(i);
         co_await WaitRealtime(kRowSeconds);
     }
-    if (waveDataSettleMentContainerTemplate) waveDataSettleMentContainerTemplate->gameObject().SetActive(false);
+    if (waveDataSettlementContainerTemplate) waveDataSettlementContainerTemplate->gameObject().SetActive(false);
     ShowTotals();
 }
 
-void SettleMentPanel::ShowTotals() {
+void SettlementPanel::ShowTotals() {
     if (!totalsRow) return;
     const SettlementTotals sum = totals();
     totalsRow->goldFromMonsterCount = sum.goldFromMonster;
@@ -115,20 +115,20 @@ void SettleMentPanel::ShowTotals() {
 }
 
 // The content is as tall as its rows; the view follows the newest.
-void SettleMentPanel::SetContentRows(size_t rows) {
+void SettlementPanel::SetContentRows(size_t rows) {
     if (!rowsView || !rowsView->content) return;
     RectTransform& content = *rowsView->content;
     content.SetSizeDelta({content.sizeDelta().x, kRowStep * float(rows)});
     rowsView->ScrollToEnd();
 }
 
-void SettleMentPanel::AddRow(int32_t index) {
-    if (!waveDataSettleMentContainerTemplate || !MonsterManager::instance) return;
+void SettlementPanel::AddRow(int32_t index) {
+    if (!waveDataSettlementContainerTemplate || !MonsterManager::instance) return;
     const auto& records = MonsterManager::instance->waveDataSettlementList;
     if (size_t(index) >= records.size()) return;  // the list was reset while the report ran
-    GameObject& original = waveDataSettleMentContainerTemplate->gameObject();
+    GameObject& original = waveDataSettlementContainerTemplate->gameObject();
     GameObject* copy = Instantiate(&original, original.transform().parent());
-    auto* row = copy ? copy->GetComponent<WaveDataSettleMentContainer>() : nullptr;
+    auto* row = copy ? copy->GetComponent<WaveDataSettlementContainer>() : nullptr;
     if (!row) return;
     copy->SetActive(true);
     RectTransform& place = RectTransform::Of(*copy);
@@ -153,9 +153,9 @@ void SettleMentPanel::AddRow(int32_t index) {
     row->UpdateMonsterSpriters();
 }
 
-void SettleMentPanel::CloseButton() {
+void SettlementPanel::CloseButton() {
     Hide();
-    for (WaveDataSettleMentContainer* row : containers) Destroy(&row->gameObject());
+    for (WaveDataSettlementContainer* row : containers) Destroy(&row->gameObject());
     containers.clear();
     SetContentRows(0);
     if (CurrentGameState::Is(GameState::gameOver)) closedAfterLoss.Raise();

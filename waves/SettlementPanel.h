@@ -15,16 +15,16 @@ namespace df {
 
 class ScrollRect;
 class Text;
-class WaveDataSettleMentContainer;
+class WaveDataSettlementContainer;
 
 // What the round's waves brought, summed.
 struct SettlementTotals {
     int32_t goldFromMonster = 0, goldFromMine = 0, diamondFromMine = 0;
 };
 
-class SettleMentPanel : public Component {
+class SettlementPanel : public Component {
 public:
-    static inline SettleMentPanel* instance = nullptr;
+    static inline SettlementPanel* instance = nullptr;
     static constexpr float kStartDelay = 1;
     static constexpr float kShowSeconds = 0.25f;
     static constexpr float kRowSeconds = 0.25f;
@@ -32,11 +32,11 @@ public:
     static constexpr float kRowStep = 90;  // canvas units between rows
 
     // Set in the scene; the row template is copied from a template and kept inactive.
-    WaveDataSettleMentContainer* waveDataSettleMentContainerTemplate = nullptr;
-    std::vector<WaveDataSettleMentContainer*> containers;
+    WaveDataSettlementContainer* waveDataSettlementContainerTemplate = nullptr;
+    std::vector<WaveDataSettlementContainer*> containers;
     Text* titleText = nullptr;
     ScrollRect* rowsView = nullptr;                     // its content holds the rows
-    WaveDataSettleMentContainer* totalsRow = nullptr;   // shown once every row is in
+    WaveDataSettlementContainer* totalsRow = nullptr;   // shown once every row is in
     Text* lossText = nullptr;                           // shown after a lost base
     Vec2 asidePosition;                                 // where it stands in space, and at what scale
     Signal<> closedAfterLoss;  // the report of a lost round is closed: the game-over panel follows
@@ -52,7 +52,7 @@ public:
     void Show();
     // The scale the panel grows to where it stands now.
     float shownScale() const { return shownScale_; }
-    void ShowSettleMent();
+    void ShowSettlement();
     void CloseButton();
 
     // "Made it to wave 3!" in the player's language; a lost base gets a sober title instead.

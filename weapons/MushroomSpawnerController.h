@@ -5,7 +5,7 @@
 
 namespace df {
 
-class MushRoomSpawnerController : public WeaponBase {
+class MushroomSpawnerController : public WeaponBase {
 public:
     static constexpr const char* kBombTemplatePath = "Bullets/mushRoomBomb";
     static constexpr float kChargeThreshold = 2;
@@ -20,7 +20,7 @@ public:
     void FixedUpdate() override;
 
 private:
-    void SpawnMushRoomBomb();
+    void SpawnMushroomBomb();
 };
 
 }  // namespace df

@@ -17,9 +17,9 @@ namespace df {
 
 class ContainerBase;
 
-class UpdateManager : public Component {
+class UpgradeTreeManager : public Component {
 public:
-    enum class UpdateManagerEnum : int32_t { Show = 0, Hide = 1 };
+    enum class UpgradeTreeManagerEnum : int32_t { Show = 0, Hide = 1 };
     enum class UpdateType : int32_t { temporary = 0, permanent = 1 };
 
     static constexpr float kPanelSeconds = 0.15f;
@@ -30,14 +30,14 @@ public:
     static constexpr float kWobbleSpeed = 5;  // radians per second of game time
     static constexpr size_t kStartRootIndex = 3;  // the fourth root is chosen at start and each round
 
-    static inline UpdateManager* instance = nullptr;
+    static inline UpgradeTreeManager* instance = nullptr;
 
     // Scene settings, apart from the lists the controller rebuilds itself.
     std::vector<ContainerBase*> rootContainerBaseList;
     std::vector<ContainerBase*> currentShowContainerBaseList;
-    std::vector<ContainerBase*> avaliableRooContainerBaseList;
+    std::vector<ContainerBase*> availableRootContainerBaseList;
     ContainerBase* currentRootContainerBase = nullptr;
-    UpdateManagerEnum thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+    UpgradeTreeManagerEnum thisUpgradeTreeManagerEnum = UpgradeTreeManagerEnum::Hide;
     UpdateType thisUpdateType = UpdateType::permanent;
     Vec3 leftTopOriginalPos;
     Vec3 leftTopSpaceOriginalPos;
@@ -74,7 +74,7 @@ public:
     void HidePanel();
     void ShowOrHideButtonClick();
     void ShowAllShowingContainerBase();
-    void ShowAllAvaliableRootContainerBase();
+    void ShowAllAvailableRootContainerBase();
     void HideAllChildrenContainerBase(ContainerBase* node);
     void ChooseUpdateContainer(ContainerBase* node);
     void BuyUpdateContainer(ContainerBase* node);

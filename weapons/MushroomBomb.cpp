@@ -1,4 +1,4 @@
-#include "weapons/MushRoomBomb.h"
+#include "weapons/MushroomBomb.h"
 
 #include <algorithm>
 
@@ -11,13 +11,13 @@
 
 namespace df {
 
-void MushRoomBomb::Awake() {
+void MushroomBomb::Awake() {
     MonsterManager::fieldCleared.Subscribe(*this, [this] { Destroy(&gameObject()); });
 }
 
-void MushRoomBomb::OnDestroy() { MonsterManager::fieldCleared.Unsubscribe(*this); }
+void MushroomBomb::OnDestroy() { MonsterManager::fieldCleared.Unsubscribe(*this); }
 
-void MushRoomBomb::FixedUpdate() {
+void MushroomBomb::FixedUpdate() {
     if (++frameIndex < kCheckEverySteps) return;
     frameIndex = 0;
     const std::vector<MonsterField::Entry>& monsters = MonsterField::Current();
@@ -28,12 +28,12 @@ void MushRoomBomb::FixedUpdate() {
     if (closest < kTriggerDistance) Explosion();
 }
 
-void MushRoomBomb::Explosion() {
+void MushroomBomb::Explosion() {
     Destroy(&gameObject());
     const Vec3 here = transform().position();
     if (EffectManager* effects = EffectManager::instance) effects->SpawnEffect("mushRoomExplosion", here, Quat::identity());
     for (const MonsterField::Entry& entry : MonsterField::Current())
-        if (Vec3::Distance(entry.position, here) < kBlastRadius) entry.monster->Hitted(kDamage);
+        if (Vec3::Distance(entry.position, here) < kBlastRadius) entry.monster->Hit(kDamage);
 }
 
 }  // namespace df

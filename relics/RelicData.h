@@ -12,7 +12,7 @@ namespace df {
 
 struct Sprite;
 
-struct RelicDataSO {
+struct RelicData {
     std::string relicName;  // one of RelicManager::relicNames
     std::string relicDetail;
     const Sprite* relicSprite = nullptr;
@@ -22,9 +22,9 @@ struct RelicDataSO {
 inline constexpr std::string_view kRelicDataFolder = "RelicSOs";
 
 // None, with one log line, when the text is not a record of one of the fourteen relics.
-std::optional<RelicDataSO> ParseRelicDataSO(std::string_view xml, std::string_view source);
+std::optional<RelicData> ParseRelicData(std::string_view xml, std::string_view source);
 
 // Every good record of the folder, in file-name order; each file is parsed once and kept.
-std::vector<const RelicDataSO*> LoadAllRelicDataSO(std::string_view folder = kRelicDataFolder);
+std::vector<const RelicData*> LoadAllRelicData(std::string_view folder = kRelicDataFolder);
 
 }  // namespace df

@@ -11,7 +11,7 @@ class Image;
 class Text;
 struct Sprite;
 
-class WaveDataSettleMentContainer : public Component {
+class WaveDataSettlementContainer : public Component {
 public:
     static constexpr float kIconStep = 20;  // canvas units between icons
 

@@ -1,4 +1,4 @@
-#include "relics/RelicDataSO.h"
+#include "relics/RelicData.h"
 
 #include <algorithm>
 #include <map>
@@ -12,7 +12,7 @@
 
 namespace df {
 
-std::optional<RelicDataSO> ParseRelicDataSO(std::string_view xml, std::string_view source) {
+std::optional<RelicData> ParseRelicData(std::string_view xml, std::string_view source) {
     pugi::xml_document doc;
     if (const auto parsed = doc.load_buffer(xml.data(), xml.size()); !parsed) {
         LogWarningf("relic record \"{}\": {}", source, parsed.description());
@@ -23,7 +23,7 @@ std::optional<RelicDataSO> ParseRelicDataSO(std::string_view xml, std::string_vi
         LogWarningf("relic record \"{}\": no <relic> element", source);
         return std::nullopt;
     }
-    RelicDataSO record;
+    RelicData record;
     record.relicName = node.attribute("relicName").value();
     const auto& names = RelicManager::relicNames;
     if (std::find(names.begin(), names.end(), record.relicName) == names.end()) {
@@ -44,15 +44,15 @@ std::optional<RelicDataSO> ParseRelicDataSO(std::string_view xml, std::string_vi
     return record;
 }
 
-std::vector<const RelicDataSO*> LoadAllRelicDataSO(std::string_view folder) {
+std::vector<const RelicData*> LoadAllRelicData(std::string_view folder) {
     // Keyed by the text asset, which the resources keep for the program's life; a bad file stays none.
-    static std::map<const TextAsset*, std::unique_ptr<RelicDataSO>> parsed;
-    std::vector<const RelicDataSO*> out;
+    static std::map<const TextAsset*, std::unique_ptr<RelicData>> parsed;
+    std::vector<const RelicData*> out;
     for (const TextAsset* file : Resources::LoadAllText(folder)) {
         auto found = parsed.find(file);
         if (found == parsed.end()) {
-            std::optional<RelicDataSO> record = ParseRelicDataSO(file->text, file->path);
-            found = parsed.emplace(file, record ? std::make_unique<RelicDataSO>(std::move(*record)) : nullptr).first;
+            std::optional<RelicData> record = ParseRelicData(file->text, file->path);
+            found = parsed.emplace(file, record ? std::make_unique<RelicData>(std::move(*record)) : nullptr).first;
         }
         if (found->second) out.push_back(found->second.get());
     }

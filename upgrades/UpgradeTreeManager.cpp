@@ -1,4 +1,4 @@
-#include "upgrades/UpdateManager.h"
+#include "upgrades/UpgradeTreeManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,7 @@
 #include "text/LanguageManager.h"
 #include "upgrades/ContainerBase.h"
 #include "upgrades/UpgradePanel.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -31,17 +31,17 @@ bool OnThePlanet() {
 
 }  // namespace
 
-void UpdateManager::Awake() {
+void UpgradeTreeManager::Awake() {
     instance = this;
     DataManager::LoadData();
 }
 
-void UpdateManager::Start() {
+void UpgradeTreeManager::Start() {
     HideFast();
     currentRootContainerBase = StartRoot();
 }
 
-ContainerBase* UpdateManager::StartRoot() const {
+ContainerBase* UpgradeTreeManager::StartRoot() const {
     if (rootContainerBaseList.size() > kStartRootIndex) return rootContainerBaseList[kStartRootIndex];
     LogWarningf("the upgrade tree has {} roots and needs at least {}", rootContainerBaseList.size(),
                 kStartRootIndex + 1);
@@ -55,11 +55,11 @@ bool Up(const Panel* panel) {
 }
 // The lost round's panel and the round report own the screen: the tree must not open under them.
 bool PanelOverTree(const std::function<bool()>& gameOverShown) {
-    return (gameOverShown && gameOverShown()) || Up(SettleMentPanel::instance);
+    return (gameOverShown && gameOverShown()) || Up(SettlementPanel::instance);
 }
 }  // namespace
 
-void UpdateManager::Update() {
+void UpgradeTreeManager::Update() {
     if (!starsStill || !starsStill() || !CoinsManager::instance) return;
     if ((Input::GetKeyDown(Key::Space) || Input::GetMouseButtonDown(1)) && !PanelOverTree(gameOverShown))
         ShowOrHideButtonClick();
@@ -70,22 +70,22 @@ void UpdateManager::Update() {
 
 // --- the panel -----------------------------------------------------------------------------------
 
-void UpdateManager::HideFast() {
+void UpgradeTreeManager::HideFast() {
     transform().SetLocalScale(0);
-    thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+    thisUpgradeTreeManagerEnum = UpgradeTreeManagerEnum::Hide;
 }
 
-void UpdateManager::Show() {
+void UpgradeTreeManager::Show() {
     Tween::Scale(transform(), 1, kPanelSeconds).Unscaled();
     AudioManager::PlayClip("showUpgrade");
 }
 
-void UpdateManager::Hide() {
+void UpgradeTreeManager::Hide() {
     Tween::Scale(transform(), 0, kPanelSeconds).Unscaled();
     AudioManager::PlayClip("hideUpgrade");
 }
 
-void UpdateManager::FrameCamera() const {
+void UpgradeTreeManager::FrameCamera() const {
     if (!MainCam::instance) return;
     if (OnThePlanet())
         MainCam::instance->ShowBattleField();
@@ -93,29 +93,29 @@ void UpdateManager::FrameCamera() const {
         MainCam::instance->TurnToShowMotherShipSize();
 }
 
-void UpdateManager::ShowPanel() {
-    thisUpdateManagerEnum = UpdateManagerEnum::Show;
+void UpgradeTreeManager::ShowPanel() {
+    thisUpgradeTreeManagerEnum = UpgradeTreeManagerEnum::Show;
     FrameCamera();
     Show();
     ShowAllShowingContainerBase();
     RefreshUpgradeButton();
 }
 
-void UpdateManager::HidePanel() {
-    thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+void UpgradeTreeManager::HidePanel() {
+    thisUpgradeTreeManagerEnum = UpgradeTreeManagerEnum::Hide;
     Hide();
     panelHidden.Raise();
     RefreshUpgradeButton();
 }
 
-void UpdateManager::ShowOrHideButtonClick() {
-    if (thisUpdateManagerEnum == UpdateManagerEnum::Hide) {
-        thisUpdateManagerEnum = UpdateManagerEnum::Show;
+void UpgradeTreeManager::ShowOrHideButtonClick() {
+    if (thisUpgradeTreeManagerEnum == UpgradeTreeManagerEnum::Hide) {
+        thisUpgradeTreeManagerEnum = UpgradeTreeManagerEnum::Show;
         FrameCamera();
         Show();
         ShowAllShowingContainerBase();
     } else {
-        thisUpdateManagerEnum = UpdateManagerEnum::Hide;
+        thisUpgradeTreeManagerEnum = UpgradeTreeManagerEnum::Hide;
         Hide();
         if (OnThePlanet() && MainCam::instance) MainCam::instance->ShowBattleField();
     }
@@ -124,40 +124,40 @@ void UpdateManager::ShowOrHideButtonClick() {
 
 // --- layout --------------------------------------------------------------------------------------
 
-Vec3 UpdateManager::LayoutOrigin() const {
+Vec3 UpgradeTreeManager::LayoutOrigin() const {
     return thisUpdateType == UpdateType::permanent ? leftTopSpaceOriginalPos : leftTopOriginalPos;
 }
 
-void UpdateManager::ShowAllShowingContainerBase() {
-    ShowAllAvaliableRootContainerBase();
+void UpgradeTreeManager::ShowAllShowingContainerBase() {
+    ShowAllAvailableRootContainerBase();
     StopAllCoroutines();
     if (currentRootContainerBase) StartCoroutine(ShowAllChildrenContainers(currentRootContainerBase));
 }
 
-void UpdateManager::ShowAllAvaliableRootContainerBase() {
+void UpgradeTreeManager::ShowAllAvailableRootContainerBase() {
     const Vec3 origin = LayoutOrigin();
     const bool permanent = thisUpdateType == UpdateType::permanent;
-    avaliableRooContainerBaseList.clear();
+    availableRootContainerBaseList.clear();
     for (ContainerBase* root : rootContainerBaseList) {
-        if (root->weaponAviliable() && (permanent || !root->showOnlyInSpace))
-            avaliableRooContainerBaseList.push_back(root);
+        if (root->weaponAvailable() && (permanent || !root->showOnlyInSpace))
+            availableRootContainerBaseList.push_back(root);
         else
             HideAllChildrenContainerBase(root);
     }
     // The column depends only on which roots are offered, never on the chosen one, so a root does
     // not move under the pointer that chose it.
-    const size_t count = avaliableRooContainerBaseList.size();
+    const size_t count = availableRootContainerBaseList.size();
     const float spacing = count > 1 ? std::min(kRootSpacing, (rootColumnTop - rootColumnBottom) / float(count - 1)) : 0;
     for (size_t b = 0; b < count; ++b) {
-        ContainerBase* root = avaliableRooContainerBaseList[b];
-        root->ThisTootContainerGetPos({origin.x, rootColumnTop - spacing * float(b), 0});
+        ContainerBase* root = availableRootContainerBaseList[b];
+        root->ThisRootContainerGetPos({origin.x, rootColumnTop - spacing * float(b), 0});
         if (root == currentRootContainerBase) continue;
         HideAllChildrenContainerBase(root);
         root->transform().SetLocalRotation(Quat::identity());  // its wobble ended when it stopped being chosen
     }
 }
 
-Routine UpdateManager::ShowAllChildrenContainers(ContainerBase* root) {
+Routine UpgradeTreeManager::ShowAllChildrenContainers(ContainerBase* root) {
     root->ShowContainer();
     std::vector<ContainerBase*> level{root}, next, byHeight;
     int32_t row = 0;
@@ -176,7 +176,7 @@ Routine UpdateManager::ShowAllChildrenContainers(ContainerBase* root) {
     }
 }
 
-void UpdateManager::HideAllChildrenContainerBase(ContainerBase* node) {
+void UpgradeTreeManager::HideAllChildrenContainerBase(ContainerBase* node) {
     node->HideContainer();
     std::vector<ContainerBase*> level{node}, next;
     for (int depth = 1; depth <= kUnfoldDepth; ++depth) {
@@ -192,7 +192,7 @@ void UpdateManager::HideAllChildrenContainerBase(ContainerBase* node) {
 
 // --- choosing and buying -------------------------------------------------------------------------
 
-void UpdateManager::ChooseUpdateContainer(ContainerBase* node) {
+void UpgradeTreeManager::ChooseUpdateContainer(ContainerBase* node) {
     if (node->soldOut) return;
     if (node->isRoot) {
         currentRootContainerBase = node;
@@ -203,7 +203,7 @@ void UpdateManager::ChooseUpdateContainer(ContainerBase* node) {
     ShowAllShowingContainerBase();
 }
 
-void UpdateManager::BuyUpdateContainer(ContainerBase* node) {
+void UpgradeTreeManager::BuyUpdateContainer(ContainerBase* node) {
     int32_t price = 0;
     if (!CanAfford(*node, price)) {
         AudioManager::PlayClip("upgradeFail");
@@ -216,14 +216,14 @@ void UpdateManager::BuyUpdateContainer(ContainerBase* node) {
     Purchase(*node, price);
 }
 
-bool UpdateManager::CanAfford(const ContainerBase& node, int32_t& price) const {
+bool UpgradeTreeManager::CanAfford(const ContainerBase& node, int32_t& price) const {
     const CoinsManager* wallet = CoinsManager::instance;
     const bool permanent = thisUpdateType == UpdateType::permanent;
     price = permanent ? node.currentDiamondPrice() : node.currentPrice();
     return wallet && (permanent ? wallet->motherShipDiamondCount : wallet->coinCount) >= price;
 }
 
-void UpdateManager::Purchase(ContainerBase& node, int32_t price) {
+void UpgradeTreeManager::Purchase(ContainerBase& node, int32_t price) {
     if (thisUpdateType == UpdateType::permanent)
         CoinsManager::instance->SpentDiamondPermanent(price);
     else
@@ -232,13 +232,13 @@ void UpdateManager::Purchase(ContainerBase& node, int32_t price) {
     AudioManager::PlayClip("upgradeCompleted");
 }
 
-bool UpdateManager::AsksFirst(const ContainerBase& node) {
+bool UpgradeTreeManager::AsksFirst(const ContainerBase& node) {
     return node.updateDetail == "setSail" || node.updateDetail == "diamondsReset";
 }
 
 // The diamonds that come back are those spent on upgrades: afterwards the mothership holds every
 // diamond ever delivered.
-void UpdateManager::AskToPurchase(ContainerBase& node, int32_t price) {
+void UpgradeTreeManager::AskToPurchase(ContainerBase& node, int32_t price) {
     const CoinsManager& wallet = *CoinsManager::instance;
     const bool reset = node.updateDetail == "diamondsReset";
     const int32_t after = wallet.diamondsInventoryCount;
@@ -258,15 +258,15 @@ void UpdateManager::AskToPurchase(ContainerBase& node, int32_t price) {
 
 // --- modes and refreshes -------------------------------------------------------------------------
 
-void UpdateManager::BecomeTemporaryUpgrade() {
+void UpgradeTreeManager::BecomeTemporaryUpgrade() {
     thisUpdateType = UpdateType::temporary;
     currentRootContainerBase = StartRoot();
 }
 
-void UpdateManager::ShowAllUpdateContainerBasesWithDiamondPrice() {
+void UpgradeTreeManager::ShowAllUpdateContainerBasesWithDiamondPrice() {
     thisUpdateType = UpdateType::permanent;
     DataManager::LoadSavedOrStartData();
-    if (currentRootContainerBase && !currentRootContainerBase->weaponAviliable() && !rootContainerBaseList.empty()) {
+    if (currentRootContainerBase && !currentRootContainerBase->weaponAvailable() && !rootContainerBaseList.empty()) {
         currentRootContainerBase = rootContainerBaseList.front();
         ChooseUpdateContainer(currentRootContainerBase);
     }
@@ -274,22 +274,22 @@ void UpdateManager::ShowAllUpdateContainerBasesWithDiamondPrice() {
     for (ContainerBase* node : currentShowContainerBaseList) node->UpdateProcessPermanentUpgradePoints();
 }
 
-void UpdateManager::GetBaseData() {
+void UpgradeTreeManager::GetBaseData() {
     DataManager::LoadSavedOrStartData();
     UpdateCurrentShowContainerBaseState();
 }
 
-void UpdateManager::UpdateCurrentShowContainerBaseState() {
+void UpgradeTreeManager::UpdateCurrentShowContainerBaseState() {
     for (ContainerBase* node : currentShowContainerBaseList) node->ShowContainer();
 }
 
-void UpdateManager::UpdateWeaponRootContainerBase() {
+void UpgradeTreeManager::UpdateWeaponRootContainerBase() {
     for (ContainerBase* root : rootContainerBaseList) root->ShowContainer();
     ShowAllShowingContainerBase();
 }
 
-void UpdateManager::UpdateCurrentShowContainers() {
-    if (thisUpdateManagerEnum == UpdateManagerEnum::Show) ShowAllShowingContainerBase();
+void UpgradeTreeManager::UpdateCurrentShowContainers() {
+    if (thisUpgradeTreeManagerEnum == UpgradeTreeManagerEnum::Show) ShowAllShowingContainerBase();
 }
 
 }  // namespace df

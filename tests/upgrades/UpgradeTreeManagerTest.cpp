@@ -15,7 +15,7 @@
 #include "progression/DataManager.h"
 #include "progression/SaveSystem.h"
 #include "tests/upgrades/UpgradeTreeFixture.h"
-#include "waves/SettleMentPanel.h"
+#include "waves/SettlementPanel.h"
 
 namespace df {
 namespace {
@@ -38,7 +38,7 @@ TEST_F(UpgradeTreeTest, TheSceneStartsHiddenWithTheFourthRootChosen) {
     const Branches roots = FourRoots();
     Frames(1);
     EXPECT_EQ(tree->transform().localScale(), Vec3::zero());
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
     EXPECT_EQ(tree->currentRootContainerBase, roots.gun);
 }
 
@@ -53,7 +53,7 @@ TEST_F(UpgradeTreeTest, FewerThanFourRootsIsLoggedAndTheLastRootIsChosen) {
     EXPECT_TRUE(LogBuffer::Contains("needs at least 4"));
     EXPECT_EQ(tree->currentRootContainerBase, gun);
     Open();
-    EXPECT_EQ(tree->avaliableRooContainerBaseList.size(), 2u);
+    EXPECT_EQ(tree->availableRootContainerBaseList.size(), 2u);
 }
 
 TEST_F(UpgradeTreeTest, ThePanelOpensAndClosesOnRealTimeWithItsClips) {
@@ -62,7 +62,7 @@ TEST_F(UpgradeTreeTest, ThePanelOpensAndClosesOnRealTimeWithItsClips) {
     Time::timeScale = 0;
     tree->ShowPanel();
     Settle();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show);
     EXPECT_EQ(tree->transform().localScale(), Vec3::one()) << "the tree animates while the game is paused";
     tree->HidePanel();
     Settle();
@@ -70,9 +70,9 @@ TEST_F(UpgradeTreeTest, ThePanelOpensAndClosesOnRealTimeWithItsClips) {
     EXPECT_EQ(Clips(), (std::vector<std::string>{"showUpgrade", "hideUpgrade"}));
 
     tree->ShowOrHideButtonClick();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show);
     tree->ShowOrHideButtonClick();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
 }
 
 TEST_F(UpgradeTreeTest, TheRootsStandInAColumnFromItsTopWithTheChosenOneMarked) {
@@ -88,7 +88,7 @@ TEST_F(UpgradeTreeTest, TheRootsStandInAColumnFromItsTopWithTheChosenOneMarked) 
     Frames(1);
     Open();
     const std::vector<ContainerBase*> column{roots.base, roots.missile, roots.laser, roots.gun, lightning};
-    ASSERT_EQ(tree->avaliableRooContainerBaseList, column);
+    ASSERT_EQ(tree->availableRootContainerBaseList, column);
     for (int b = 0; b < int(column.size()); ++b)
         ExpectNear(column[size_t(b)]->transform().localPosition(), {kSpaceOrigin.x, 2 - 1.45f * float(b), 0},
                    column[size_t(b)]->updateDetail.c_str());
@@ -112,7 +112,7 @@ TEST_F(UpgradeTreeTest, ALongColumnClosesUpBetweenItsEndsAndStaysPutWhenARootIsC
     tree->rootColumnBottom = -4;
     Frames(1);
     Open();
-    ASSERT_EQ(tree->avaliableRooContainerBaseList, column);
+    ASSERT_EQ(tree->availableRootContainerBaseList, column);
     const auto heights = [&] {
         std::vector<float> y;
         for (const ContainerBase* root : column) y.push_back(root->transform().localPosition().y);
@@ -166,7 +166,7 @@ TEST_F(UpgradeTreeTest, ChoosingARootKeepsTheColumnInPlaceAndFoldsThePreviousBra
 }
 
 // The gun branch as registered: low (created first), then high, with children whose heights run
-// against their creation order, and a chain five levels deep.
+// against their createion order, and a chain five levels deep.
 class UnfoldTest : public UpgradeTreeTest {
 protected:
     void SetUp() override {
@@ -244,13 +244,13 @@ TEST_F(UpgradeTreeTest, SpaceOnlyAndLockedRootsStayOutOfTheColumn) {
     }
     Frames(1);
     Open();
-    EXPECT_EQ(tree->avaliableRooContainerBaseList, (std::vector<ContainerBase*>{roots.base, roots.gun, ship}));
+    EXPECT_EQ(tree->availableRootContainerBaseList, (std::vector<ContainerBase*>{roots.base, roots.gun, ship}));
     EXPECT_EQ(roots.missile->transform().localScale(), Vec3::zero()) << "a locked weapon's root shrinks to nothing";
 
     tree->BecomeTemporaryUpgrade();
     tree->ShowAllShowingContainerBase();
     Settle();
-    EXPECT_EQ(tree->avaliableRooContainerBaseList, (std::vector<ContainerBase*>{roots.base, roots.gun}));
+    EXPECT_EQ(tree->availableRootContainerBaseList, (std::vector<ContainerBase*>{roots.base, roots.gun}));
     EXPECT_EQ(ship->transform().localScale(), Vec3::zero());
     EXPECT_EQ(sail->transform().localScale(), Vec3::zero());
 }
@@ -363,7 +363,7 @@ TEST_F(UpgradeTreeTest, SettingSailHandsOverToTheGameManager) {
     ConfirmPanel::Open()->Confirm();
     EXPECT_EQ(DataManager::baseSetSailLevel, 1);
     EXPECT_EQ(wallet->motherShipDiamondCount, 0);
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide) << "the departure closes the tree";
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide) << "the departure closes the tree";
     EXPECT_EQ(Clips(), (std::vector<std::string>{"hideUpgrade", "upgradeCompleted"}));
 }
 
@@ -392,7 +392,7 @@ TEST_F(UpgradeTreeTest, ALostRoundDropsItsGoldUpgradesAndTheShipBackBringsDiamon
     tree->ShowAllUpdateContainerBasesWithDiamondPrice();
     tree->ShowPanel();
     Settle();
-    EXPECT_EQ(tree->thisUpdateType, UpdateManager::UpdateType::permanent);
+    EXPECT_EQ(tree->thisUpdateType, UpgradeTreeManager::UpdateType::permanent);
     EXPECT_EQ(Label(*speed), English("speed") + "\n×1--->×1.3");
     EXPECT_EQ(Tint(*speed), kDefault) << "100 gold buy nothing on the mothership";
 }
@@ -447,13 +447,13 @@ TEST_F(UpgradeTreeTest, SpaceAndTheRightButtonToggleTheTreeOnlyWhileTheStarsStan
 
     stars->thisStarState = StarsRoot::starsState::moving;
     press(space);
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
 
     stars->thisStarState = StarsRoot::starsState::stop;
     press(space);
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show);
     press(rightButton);
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
 
     // The chosen root wobbles with the game time.
     Frames(7);
@@ -466,7 +466,7 @@ TEST_F(UpgradeTreeTest, SpaceLeavesTheTreeShutWhileTheLostRoundsPanelOrTheReport
     FourRoots();
     auto* stars = Make<StarsRoot>("Stars");
     auto* gameOver = Make<GameOverPanel>("GameOver");
-    auto* report = Make<SettleMentPanel>("Report");
+    auto* report = Make<SettlementPanel>("Report");
     stars->thisStarState = StarsRoot::starsState::stop;
     Frames(1);
     stars->thisStarState = StarsRoot::starsState::stop;
@@ -481,11 +481,11 @@ TEST_F(UpgradeTreeTest, SpaceLeavesTheTreeShutWhileTheLostRoundsPanelOrTheReport
         SCOPED_TRACE(panel->gameObject().name);
         panel->transform().SetLocalScale(1);
         space();
-        EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Hide);
+        EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Hide);
         panel->transform().SetLocalScale(0);
     }
     space();
-    EXPECT_EQ(tree->thisUpdateManagerEnum, UpdateManager::UpdateManagerEnum::Show) << "with both gone it opens";
+    EXPECT_EQ(tree->thisUpgradeTreeManagerEnum, UpgradeTreeManager::UpgradeTreeManagerEnum::Show) << "with both gone it opens";
 }
 
 }  // namespace
