@@ -1,21 +1,30 @@
 #include "flow/BubbleAside.h"
 
 #include "engine/ui/RectTransform.h"
+#include "flow/LaunchButton.h"
 #include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
+namespace {
+
+void Place(RectTransform* rect, Vec2 at) {
+    if (rect && rect->anchoredPosition() != at) rect->SetAnchoredPosition(at);
+}
+
+}  // namespace
 
 void BubbleAside::Start() {
-    if (bubble) restX_ = bubble->anchoredPosition().x;
+    if (bubble) restAssistant_ = bubble->anchoredPosition();
+    if (commander) restCommander_ = commander->anchoredPosition();
 }
 
 void BubbleAside::FrameUpdate() {
-    if (!bubble) return;
     const UpgradeTreeManager* tree = UpgradeTreeManager::instance;
     const bool treeOpen = tree && tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Show;
-    const float x = restX_ + (treeOpen ? asideShift : 0);
-    const Vec2 at = bubble->anchoredPosition();
-    if (at.x != x) bubble->SetAnchoredPosition({x, at.y});
+    const bool launchUp = LaunchButton::instance && LaunchButton::instance->scaling;
+    const Vec2 lift{0, launchUp ? launchLift : 0};
+    Place(bubble, restAssistant_ + lift + Vec2{treeOpen ? asideShift : 0, 0});
+    Place(commander, restCommander_ + lift);
 }
 
 }  // namespace df

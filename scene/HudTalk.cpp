@@ -36,6 +36,8 @@ constexpr Vec2 kBubbleSize{690, 190};
 // While the upgrade tree is open the assistant stands right of its branch column and price tags
 // (which end about 540 units from the screen's left edge).
 constexpr float kAssistantAsideShift = 540;
+// While the launch-back button is up (its top 240 units from the bottom) both bubbles stand above it.
+constexpr float kLaunchLift = 110;
 constexpr float kTailSide = 48, kFarSide = 30;  // text insets; the tail's corner is the wider one
 constexpr float kNameTop = 12, kNameHeight = 34, kLineTop = 48, kLineBottom = 18;
 constexpr int kNameFontSize = 24, kLineFontSize = 28;
@@ -143,7 +145,9 @@ DialoguePanel* BuildDialoguePanel(Transform& canvas) {
     dialogues->commanderDialogueContainer = BuildBubble(panel->transform(), false);
     auto* aside = panel->AddComponent<BubbleAside>();
     aside->bubble = &RectTransform::Of(*dialogues->assistantDialogueContainer);
+    aside->commander = &RectTransform::Of(*dialogues->commanderDialogueContainer);
     aside->asideShift = kAssistantAsideShift;
+    aside->launchLift = kLaunchLift;
     HearDialogues(*dialogues);
     return dialogues;
 }

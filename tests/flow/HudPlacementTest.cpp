@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameOverPanel.h"
+#include "flow/LaunchButton.h"
 #include "flow/MainCanvas.h"
 #include "flow/OptionPanel.h"
 #include "flow/SpaceRoot.h"
@@ -80,6 +81,35 @@ TEST_F(MainScenePlacementTest, TheAssistantsBubbleStandsClearOfTheOpenTree) {
     UpgradeTreeManager::instance->HidePanel();
     Ticks(2);
     EXPECT_EQ(bubble.anchoredPosition().x, rest);
+}
+
+// The launch-back button stands low in the middle, between the two bubbles' rows: while it is up
+// the bubbles stand above it, so a line never hides the way home; they come back after.
+TEST_F(MainScenePlacementTest, TheBubblesStandClearOfTheLaunchBackButton) {
+    ASSERT_TRUE(DialoguePanel::instance && LaunchButton::instance);
+    const auto screenBox = [](const RectTransform& rect) {
+        Vec2 corners[4];
+        rect.GetScreenCorners(corners);
+        return RectF{corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+    };
+    const auto overlaps = [](const RectF& a, const RectF& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    RectTransform* bubbles[] = {&RectTransform::Of(*DialoguePanel::instance->assistantDialogueContainer),
+                                &RectTransform::Of(*DialoguePanel::instance->commanderDialogueContainer)};
+    const Vec2 rest[] = {bubbles[0]->anchoredPosition(), bubbles[1]->anchoredPosition()};
+    for (RectTransform* bubble : bubbles) {
+        bubble->gameObject().SetActive(true);  // a line of each is up
+        bubble->transform().SetLocalScale(1);
+    }
+    LaunchButton::instance->ShowButton();
+    Ticks(2);
+    const RectF button = screenBox(RectTransform::Of(LaunchButton::instance->gameObject()));
+    ASSERT_GT(button.width, 0) << "the button is up";
+    for (RectTransform* bubble : bubbles) EXPECT_FALSE(overlaps(screenBox(*bubble), button)) << bubble->gameObject().name;
+    LaunchButton::instance->HideButton();
+    Ticks(2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(bubbles[i]->anchoredPosition(), rest[i]);
 }
 
 class StarStreakTest : public test::ProgressionSceneTest {
