@@ -57,16 +57,16 @@ TEST_F(AudioManagerTest, EverySingleClipPlaysOnceAtThePlayersVolume) {
 TEST_F(AudioManagerTest, FamiliesPlayOneVariantAtThePlayersVolumeTimesTheirFactor) {
     struct Case {
         std::string_view family;
-        float volome, heard;  // at a player's volume of 0.6
+        float volume, heard;  // at a player's volume of 0.6
     };
     OptionsManager::audioVolumeValue = 0.6f;
-    for (auto [family, volome, heard] : {Case{"baseHitted", 0.75f, 0.45f}, Case{"monsterDeadBody", 0.5f, 0.3f}}) {
+    for (auto [family, volume, heard] : {Case{"baseHitted", 0.75f, 0.45f}, Case{"monsterDeadBody", 0.5f, 0.3f}}) {
         std::set<std::string> variants;
         for (const AudioClip* clip : Resources::LoadAllClips("Clips/" + std::string(family)))
             variants.insert(clip->name);
         ASSERT_FALSE(variants.empty()) << family;
         audio->played.clear();
-        AudioManager::PlayClips(family, volome);
+        AudioManager::PlayClips(family, volume);
         ASSERT_EQ(audio->played.size(), 1u) << family;
         EXPECT_TRUE(variants.contains(audio->played[0].clip)) << audio->played[0].clip;
         EXPECT_NEAR(audio->played[0].volume, heard, 1e-6f) << family;
