@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/HeadlessGame.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
@@ -59,12 +60,14 @@ void BM_IdleInterfaceFrame(benchmark::State& state) {
     const std::vector<Selectable*> controls = Active<Selectable>(scene);
     const std::vector<UpgradeLine*> lines = Active<UpgradeLine>(scene);
     const UIInput still = UIInput::FromInput();
+    Graphics::enabled = true;  // as in a window: what is only drawn runs too
     for (auto _ : state) {
         EventSystem::Process(scene, still);
         for (Selectable* control : controls) control->FrameUpdate();
         for (UpgradeLine* line : lines) line->FrameUpdate();
         LayoutUI(scene);
     }
+    Graphics::enabled = false;
     state.counters["controls"] = double(controls.size());
     state.counters["treeLines"] = double(lines.size());
 }

@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/random/Random.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/time/Time.h"
 #include "flow/StarsRoot.h"
 
@@ -25,6 +26,7 @@ void Star::Awake() {
 }
 
 void Star::FrameUpdate() {
+    if (!Graphics::enabled) return;  // only seen: a run that draws nothing skips it
     float a = std::cos(Time::time() * shainingSpeed + offset);
     if (a > kFullyLitAbove) a = 1;
     lightStrength = a;

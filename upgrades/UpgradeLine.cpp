@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "upgrades/ContainerBase.h"
 #include "upgrades/UpgradeTreeManager.h"
 
@@ -16,7 +17,7 @@ float UpgradeLine::HalfWidthHere(const ContainerBase& of, const Mat4& toHere) {
 }
 
 void UpgradeLine::FrameUpdate() {
-    if (!node || !node->rootContainerBase || !line) return;
+    if (!node || !node->rootContainerBase || !line || !Graphics::enabled) return;  // only seen
     // The tree hidden at scale 0 shows no line; the first frame it shows again puts each in place.
     const float scale = transform().lossyScale().x;
     if (scale == 0) return;
