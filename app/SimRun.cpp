@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/SafeFile.h"
 #include "engine/platform/Log.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/time/Time.h"
@@ -44,8 +45,10 @@ struct SimDataFolder {
         path = pattern;
         temporary = true;
         Application::SetPersistentDataPath(path.string());
+        SafeFile::SetDurable(false);  // thrown away at the end: no need to wait for the disk
     }
     ~SimDataFolder() {
+        SafeFile::SetDurable(true);
         DataFolder::Release();
         std::error_code error;
         if (temporary) std::filesystem::remove_all(path, error);

@@ -51,8 +51,11 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+bool durable = true;
+
 // Makes the rename itself survive a power cut; a failure here loses nothing already written.
 void SyncFolder(const fs::path& folder) {
+    if (!durable) return;
     FileDescriptor dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
@@ -155,7 +158,7 @@ bool Write(const std::string& path, std::span<const uint8_t> bytes, std::string&
         error = "cannot create a temporary file: " + LastError();
         return false;
     }
-    bool ok = WriteAll(file.fd, bytes) && ::fsync(file.fd) == 0;
+    bool ok = WriteAll(file.fd, bytes) && (!durable || ::fsync(file.fd) == 0);
     if (!ok) error = "cannot write: " + LastError();
     if (!file.Close() && ok) {
         ok = false;
@@ -203,5 +206,7 @@ int RemoveStaleTemporaries(const std::string& folder) {
     }
     return removed;
 }
+
+void SetDurable(bool flushToDisk) { durable = flushToDisk; }
 
 }  // namespace df::SafeFile

@@ -30,6 +30,11 @@ ReadResult Read(const std::string& path, size_t maxBytes = kMaxSaveBytes);
 // file is set aside, Application::DataWritten() is said.
 bool Write(const std::string& path, std::span<const uint8_t> bytes, std::string& error);
 
+// Whether Write flushes to disk before and after the rename (on by default). Off, a reader still never
+// sees half a file, but a power cut may lose the newest writes: only the simulation turns it off, while
+// it plays in a temporary folder of its own that goes at its end.
+void SetDurable(bool flushToDisk);
+
 // Renames a file that could not be used to "<path>.bad-<unix time>" (with a counter when
 // that name is taken) so nothing is lost. Returns the new path, or empty with error set.
 std::string SetAside(const std::string& path, std::string& error);
