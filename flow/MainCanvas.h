@@ -27,7 +27,7 @@ public:
 
     static constexpr std::string_view kRelicBootyTemplate = "Prefab/UI/RelicBootyPanel_prefab";
 
-    // Activates the panels so their own createion steps run and hide them.
+    // Activates the panels so their own creation steps run and hide them.
     void Awake() override;
     void Update() override;
     void OnDestroy() override {

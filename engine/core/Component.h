@@ -77,7 +77,7 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
 
-    uint64_t createionOrder() const { return createionOrder_; }
+    uint64_t creationOrder() const { return creationOrder_; }
     uint32_t typeId() const { return typeId_; }  // see ComponentTypes
 
 private:
@@ -87,7 +87,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // the owner's, kept so every step's moves cost no call
-    uint64_t createionOrder_ = 0;
+    uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

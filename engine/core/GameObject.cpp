@@ -26,7 +26,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, std::type_index ty
     c.transform_ = &transform_;
     c.typeId_ = typeId;
     c.inActiveHierarchy_ = activeInHierarchy_;
-    c.createionOrder_ = scene_->nextCreateionOrder_++;
+    c.creationOrder_ = scene_->nextCreationOrder_++;
     components_.push_back(std::move(component));
     scene_->Register(c, type, thrower);
     scene_->Wake(c);

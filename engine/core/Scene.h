@@ -155,7 +155,7 @@ private:
     std::vector<std::unique_ptr<RoutineState>> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    uint64_t nextCreateionOrder_ = 1;
+    uint64_t nextCreationOrder_ = 1;
     uint64_t nextRoutineId_ = 1;
     size_t routinesStopped_ = 0;  // since the last compaction
     int buildDepth_ = 0;
@@ -192,7 +192,7 @@ void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
             if (accept(c)) out.push_back(static_cast<T*>(c));
         return;
     }
-    // Several exact types match: merge their lists, each already in createion order.
+    // Several exact types match: merge their lists, each already in creation order.
     std::vector<size_t> cursor(query.lists.size(), 0);
     for (;;) {
         Component* best = nullptr;
@@ -200,7 +200,7 @@ void Scene::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) {
         for (size_t i = 0; i < query.lists.size(); ++i) {
             auto& items = query.lists[i]->items;
             while (cursor[i] < items.size() && !items[cursor[i]]) ++cursor[i];
-            if (cursor[i] < items.size() && (!best || items[cursor[i]]->createionOrder() < best->createionOrder())) {
+            if (cursor[i] < items.size() && (!best || items[cursor[i]]->creationOrder() < best->creationOrder())) {
                 best = items[cursor[i]];
                 bestList = i;
             }
@@ -217,7 +217,7 @@ T* Scene::FindObjectOfType(bool includeInactive) {
     for (TypeList* list : QueryFor<T>().lists)
         for (Component* c : list->items)
             if (c && (includeInactive || c->inActiveHierarchy_)) {
-                if (!best || c->createionOrder() < best->createionOrder()) best = static_cast<T*>(c);
+                if (!best || c->creationOrder() < best->creationOrder()) best = static_cast<T*>(c);
                 break;
             }
     return best;

@@ -25,7 +25,7 @@ inline constexpr size_t kMaxSaveBytes = 64 * 1024;
 ReadResult Read(const std::string& path, size_t maxBytes = kMaxSaveBytes);
 
 // Writes a fresh temporary file beside the target (a random name, never one that already exists,
-// never through a link), flushes it to disk and renames it over the target, createing the folder if
+// never through a link), flushes it to disk and renames it over the target, creating the folder if
 // needed. On failure the old file is untouched and error says why. Once the file is whole, and after a
 // file is set aside, Application::DataWritten() is said.
 bool Write(const std::string& path, std::span<const uint8_t> bytes, std::string& error);

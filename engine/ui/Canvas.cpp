@@ -75,7 +75,7 @@ void Canvas::LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& d
 std::vector<Canvas*> SortedCanvases(Scene& scene) {
     std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
     std::erase_if(canvases, [](Canvas* c) { return !c->enabled() || !c->isRootCanvas(); });
-    // Createion order is kept among equal orders.
+    // Creation order is kept among equal orders.
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return canvases;

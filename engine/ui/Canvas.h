@@ -30,7 +30,7 @@ private:
     static void LayoutChildren(Transform& parent, const Mat4& screen, const Mat4& display, bool parentChanged);
 };
 
-// Root canvases that are active and enabled, first drawn first: by sortingOrder, then createion.
+// Root canvases that are active and enabled, first drawn first: by sortingOrder, then creation.
 std::vector<Canvas*> SortedCanvases(Scene& scene);
 // The frame's layout of every canvas; runs after the frame's steps.
 void LayoutUI(Scene& scene);

@@ -87,10 +87,10 @@ TEST_F(ScreenshotTest, TheBattlefieldShowsGroundBaseRingAndMonsters) {
     // The range ring passes through its left-most point.
     EXPECT_GT(image.Count(ringLeft.x - 6, ringLeft.y - 6, ringLeft.x + 6, ringLeft.y + 6, Cyan), 3);
     // Monsters bring saturated greens, teals and purples that neither ground nor base has.
-    const int createures = image.Count(0, 0, kWidth, kHeight, [](Pixel p) {
+    const int creatures = image.Count(0, 0, kWidth, kHeight, [](Pixel p) {
         return (p.g > p.r + 60 && p.g > 110) || (p.b > p.g + 60 && p.r > p.g + 30);
     });
-    EXPECT_GT(createures, 500);
+    EXPECT_GT(creatures, 500);
 }
 
 TEST_F(ScreenshotTest, TheMotherShipFloatsInADeepBlueStarField) {

@@ -127,7 +127,7 @@ struct Base : Component {};
 struct Derived : Base {};
 struct Other : Component {};
 
-TEST_F(Lifecycle, FindObjectsOfTypeKeepsCreateionOrderAcrossDerivedTypesAndSkipsInactive) {
+TEST_F(Lifecycle, FindObjectsOfTypeKeepsCreationOrderAcrossDerivedTypesAndSkipsInactive) {
     auto* a = scene->CreateGameObject("a")->AddComponent<Derived>();
     auto* b = scene->CreateGameObject("b")->AddComponent<Base>();
     scene->CreateGameObject("o")->AddComponent<Other>();

@@ -23,7 +23,7 @@ struct Plain : Component {};
 
 using SceneBookkeeping = EngineTest;
 
-TEST_F(SceneBookkeeping, HooksAndQueriesKeepCreateionOrderWhileMostObjectsGoInAnyOrder) {
+TEST_F(SceneBookkeeping, HooksAndQueriesKeepCreationOrderWhileMostObjectsGoInAnyOrder) {
     std::vector<int> log;
     std::vector<GameObject*> objects;
     constexpr int kCount = 200;

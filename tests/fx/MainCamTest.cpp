@@ -20,7 +20,7 @@ protected:
     void SettleZoom() { Frames(40); }
 };
 
-TEST_F(MainCamTest, CreateionPutsTheCameraAtItsStartHeight) {
+TEST_F(MainCamTest, CreationPutsTheCameraAtItsStartHeight) {
     Build();
     EXPECT_EQ(cam->transform().position(), (Vec3{0, 40, MainCam::kMotherShipPos.z}));
 }

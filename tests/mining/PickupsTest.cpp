@@ -116,7 +116,7 @@ TEST_F(PickupsTest, CoinsBurstUpwardsThenCurveOntoTheBase) {
     EXPECT_EQ(Coin::collectedCount, kCoins);
 }
 
-// The spawner moves the coin only after createing it: the first direction cannot know the monster.
+// The spawner moves the coin only after creating it: the first direction cannot know the monster.
 TEST_F(PickupsTest, ACoinsFirstDirectionComesFromTheTemplatesOwnPosition) {
     for (int i = 0; i < 50; ++i) {
         GameObject* made = Instantiate(Resources::LoadTemplate("Prefab/Coin"));

@@ -19,7 +19,7 @@ std::vector<int> DrawOrder(const DrawList& list) {
     return order;
 }
 
-TEST_F(SortingTest, SortingOrderFirstThenFarBeforeNearThenCreateion) {
+TEST_F(SortingTest, SortingOrderFirstThenFarBeforeNearThenCreation) {
     const Sprite sprite = MakeSprite("a", 50, 50);
     struct Placed {
         float z;

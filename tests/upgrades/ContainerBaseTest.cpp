@@ -45,7 +45,7 @@ TEST_F(UpgradeTreeTest, ANodeReadsTheStatOfItsKeyEvenAfterTheKeyChanges) {
     EXPECT_EQ(node->currentPrice(), DataManager::gunDamagePrice());
 }
 
-TEST_F(UpgradeTreeTest, NestedNodesAreFlattenedAndRegisterWithTheirParentInCreateionOrder) {
+TEST_F(UpgradeTreeTest, NestedNodesAreFlattenedAndRegisterWithTheirParentInCreationOrder) {
     ContainerBase *gun, *speed, *damage, *split;
     {
         Scene::BuildScope build(*scene);

@@ -71,7 +71,7 @@ protected:
     }
 
     // A node under its parent's object (nested, as the tree is authored), or under the tree for a root.
-    // Its createion steps wait for the enclosing build scope, when there is one.
+    // Its creation steps wait for the enclosing build scope, when there is one.
     ContainerBase* Node(std::string type, std::string detail, ContainerBase* parent = nullptr, int32_t levelMax = 15,
                         float height = 0) {
         Transform* under = parent ? &parent->transform() : &tree->transform();

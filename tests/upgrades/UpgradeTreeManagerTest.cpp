@@ -166,7 +166,7 @@ TEST_F(UpgradeTreeTest, ChoosingARootKeepsTheColumnInPlaceAndFoldsThePreviousBra
 }
 
 // The gun branch as registered: low (created first), then high, with children whose heights run
-// against their createion order, and a chain five levels deep.
+// against their creation order, and a chain five levels deep.
 class UnfoldTest : public UpgradeTreeTest {
 protected:
     void SetUp() override {

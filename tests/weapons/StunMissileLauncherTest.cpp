@@ -18,7 +18,7 @@ struct StunMissileLauncherTest : RelicWeaponsTest {
         for (int i = 0; i < frames; ++i) {
             Frames(1);
             for (StunMissile* missile : scene->FindObjectsOfType<StunMissile>())
-                aims.try_emplace(missile->createionOrder(), missile->targetPos.x);
+                aims.try_emplace(missile->creationOrder(), missile->targetPos.x);
         }
         std::vector<float> out;
         for (const auto& [order, x] : aims) out.push_back(x);
