@@ -98,6 +98,22 @@ async function missingFeatures(context, url) {
   }
 }
 
+// Tabs share the saves: a second one waits, saying so, and starts with the saves once the first closes.
+async function secondTab(context, url, first, saved) {
+  const second = await context.newPage();
+  await second.goto(url);
+  await second.waitForFunction(() => window.deepfield && window.deepfield.waiting, null, { timeout: 10000 }).catch(() => {});
+  const text = await second.locator('#message').innerText().catch(() => '');
+  const started = await second.evaluate(() => window.deepfield.firstFrameMs !== null || typeof Module._deepfield_start === 'function');
+  check('a second tab waits while the first plays', /another tab|另一个标签页|另一個分頁/.test(text) && !started, text);
+  await first.close();
+  const loaded = await firstFrame(second);
+  const history = loaded.firstFrameMs !== null ? (await state(second)).history : null;
+  check('it starts with the saves once the first tab is closed', JSON.stringify(history) === JSON.stringify(saved),
+        loaded.failed || JSON.stringify(history));
+  await second.close();
+}
+
 async function main() {
   const server = await serve(root);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -121,7 +137,9 @@ async function main() {
     if (!check('the page shows its first frame', loaded.firstFrameMs !== null, loaded.failed || '')) return;
     console.log(`web: first frame ${(loaded.firstFrameMs / 1000).toFixed(2)} s after the page began to load`);
     let s = await state(page);
-    const language = locale.startsWith('zh') ? 1 : 0;
+    // English 0, Simplified Chinese 1, Traditional 2, as the game picks on a first start.
+    const traditional = /-hant\b/i.test(locale) || (!/-hans\b/i.test(locale) && /-(tw|hk|mo)\b/i.test(locale));
+    const language = !/^zh(?![a-z])/i.test(locale) ? 0 : traditional ? 2 : 1;
     check(`a first start in the browser's language (${locale})`, s.options.languageIndex === language,
           `languageIndex ${s.options.languageIndex}`);
 
@@ -168,6 +186,7 @@ async function main() {
             `${JSON.stringify(saved)} -> ${JSON.stringify(s.history)}`);
     }
     check('no errors on the page', errors.length === 0, errors.slice(0, 5).join(' | '));
+    await secondTab(context, url, page, s.history);
     await missingFeatures(context, url);
   } finally {
     if (failures || process.env.WEB_TEST_LOG) console.log('the page said:\n  ' + log.slice(-40).join('\n  '));
