@@ -22,11 +22,11 @@ using df::test::KeptGame;
 constexpr int kFourTimes = 2;
 
 // At ×4 the relic offer after the fourth wave is tapped through by about 40 s and a card taken at
-// 41 s; the fifth wave is over at about 44.7 s and the sixth begins at about 47.6 s (the options
+// 41 s; the fifth wave is over at about 42.9 s and the sixth begins at about 45.9 s (the options
 // opened before then hold it).
 constexpr float kRelicTaken = 41;
-constexpr float kFifthWaveCleared = 45.5f;
-constexpr float kQuit = 46.9f;
+constexpr float kFifthWaveCleared = 43.7f;
+constexpr float kQuit = 45.2f;
 
 JourneyScript UpToTheFifthWave() {
     JourneyScript script;
