@@ -12,7 +12,7 @@
 namespace df {
 namespace {
 
-constexpr int kShowcaseWave = 15;  // the boss wave: brutes and every special kind together
+constexpr int kShowcaseWave = 15;  // the boss wave: brutes with special kinds
 constexpr int kShowcaseLevel = 3;
 
 }  // namespace
