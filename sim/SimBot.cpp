@@ -50,22 +50,6 @@ GameObject* Descendant(GameObject& object, std::string_view name) {
     return nullptr;
 }
 
-ContainerBase* RootOf(ContainerBase* node) {
-    while (node->rootContainerBase) node = node->rootContainerBase;
-    return node;
-}
-
-bool Unlocked(const ContainerBase& node) {
-    const ContainerBase* parent = node.rootContainerBase;
-    return parent && (parent->isRoot || parent->levelCurrent() > 0);
-}
-
-bool SoldOut(const ContainerBase& node) {
-    if (node.upgradeTypeString == "weapon") return node.weaponRootStat().unlocked();
-    if (node.updateDetail == "ignoreMonster") return node.stat().unlocked();
-    return node.levelCurrent() >= node.levelMax;
-}
-
 bool UnlockState(const ContainerBase& node) {
     return (node.upgradeTypeString == "weapon" ? node.weaponRootStat() : node.stat()).unlocked();
 }
@@ -79,7 +63,7 @@ GameSpeedManager::GameSpeedState SpeedFor(int speed) {
 }  // namespace
 
 SimBot::SimBot(const SimOptions& options, std::unique_ptr<SimPolicy> policy)
-    : options_(options), policy_(std::move(policy)) {}
+    : options_(options), policy_(std::move(policy)), offers_(options.skip) {}
 
 void SimBot::Step(Scene& scene) {
     if (Time::paused()) pausedSeconds_ += Time::unscaledDeltaTime;
@@ -178,15 +162,14 @@ bool SimBot::Shop(Scene& scene, bool permanent) {
     if (!tree || !wallet) return false;
     if ((tree->thisUpdateType == UpgradeTreeManager::UpdateType::permanent) != permanent) return false;
     const int32_t money = permanent ? wallet->motherShipDiamondCount : wallet->coinCount;
-    const std::vector<SimOffer> offers = Offers(permanent);
-    const SimOffer* choice = policy_->Choose(offers, permanent, money);
+    const SimOffer* choice = policy_->Choose(offers_.Offers(*tree, permanent, unreachable_), permanent, money);
     if (!choice) return false;
     if (tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Hide) {
         SimInput::PressKey(Key::Space);
         return true;
     }
     ContainerBase* node = choice->node;
-    if (ContainerBase* root = RootOf(node); tree->currentRootContainerBase != root)
+    if (ContainerBase* root = SimOfferList::RootOf(node); tree->currentRootContainerBase != root)
         return ClickNode(scene, *root);
     if (!ClickNode(scene, *node)) return false;
     pending_ = {node, choice->price, node->levelCurrent(), UnlockState(*node), permanent};
@@ -215,25 +198,6 @@ bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {
 }
 
 bool SimBot::Click(Scene& scene, GameObject* object) { return object && SimInput::Click(scene, *object); }
-
-std::vector<SimOffer> SimBot::Offers(bool permanent) const {
-    const std::vector<ContainerBase*>& nodes = UpgradeTreeManager::instance->currentShowContainerBaseList;
-    std::vector<SimOffer> offers;
-    offers.reserve(nodes.size());
-    for (ContainerBase* node : nodes) {
-        if (node->isRoot || node->updateDetail == "diamondsReset") continue;
-        const ContainerBase* root = RootOf(node);
-        if (!root->weaponAvailable()) continue;
-        if (!permanent && (node->showOnlyInSpace || root->showOnlyInSpace)) continue;
-        if (!Unlocked(*node) || SoldOut(*node)) continue;
-        if (std::find(unreachable_.begin(), unreachable_.end(), node) != unreachable_.end()) continue;
-        const std::string& key = node->statKey();
-        if (std::find(options_.skip.begin(), options_.skip.end(), key) != options_.skip.end()) continue;
-        const DataManager::Stat& stat = node->stat();
-        offers.push_back({node, key, stat.price(), stat.level()});
-    }
-    return offers;
-}
 
 void SimBot::SettlePending() {
     if (!pending_.node || ConfirmPanel::Open()) return;  // a purchase asked first waits for the answer

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "sim/SimOfferList.h"
 #include "sim/SimOptions.h"
 #include "sim/SimPolicy.h"
 #include "sim/SimRunLog.h"
@@ -42,12 +43,12 @@ private:
     bool Shop(Scene& scene, bool permanent);
     bool ClickNode(Scene& scene, ContainerBase& node);
     bool Click(Scene& scene, GameObject* object);
-    std::vector<SimOffer> Offers(bool permanent) const;
     void Launch();
     void CloseRound(const char* cause);
 
     SimOptions options_;
     std::unique_ptr<SimPolicy> policy_;
+    SimOfferList offers_;
     double nextActionAt_ = 0;   // on PaceNow: the pause after an action
     double pausedSeconds_ = 0;  // real seconds spent paused, when game time stands still
     // A purchase clicked and not yet seen: the node, its price and its level before the click.

@@ -14,7 +14,7 @@ class ContainerBase;
 // A node the player could buy now, as the tree shows it.
 struct SimOffer {
     ContainerBase* node = nullptr;
-    std::string key;  // the stat key, e.g. "gunSpeed"
+    std::string_view key;  // the stat key, e.g. "gunSpeed"
     int32_t price = 0;
     int32_t level = 0;  // its level now; a bought weapon unlock is sold out and never offered
 };
