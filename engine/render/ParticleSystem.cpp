@@ -107,16 +107,17 @@ void ParticleSystem::Stop() { emitting_ = false; }
 void ParticleSystem::Clear() { particles_.clear(); }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    if (count <= 0) return;
+    const float scale = EffectScale();
+    for (int i = 0; i < count; ++i) EmitOne(scale);
 }
 
-void ParticleSystem::EmitOne() {
+void ParticleSystem::EmitOne(float scale) {
     if (int(particles_.size()) >= maxParticles) return;
     const Emission e = DrawEmission(shape, radius, angle);
     const Transform& t = transform();
     Particle p;
     p.position = t.TransformPoint(e.position);
-    const float scale = EffectScale();
     p.velocity = t.rotation() * e.direction * (startSpeed.Draw() * scale);
     p.lifetime = std::max(startLifetime.Draw(), 1e-3f);
     p.size = startSize.Draw() * scale;
@@ -136,10 +137,12 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime); }
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
     std::erase_if(particles_, [dt](Particle& p) { return (p.age += dt) >= p.lifetime; });
-    const Vec3 fall{0, -kGravity * gravityModifier * EffectScale() * dt, 0};
-    for (Particle& p : particles_) {
-        p.velocity += fall;
-        p.position += p.velocity * dt;
+    if (!particles_.empty()) {
+        const Vec3 fall{0, -kGravity * gravityModifier * EffectScale() * dt, 0};
+        for (Particle& p : particles_) {
+            p.velocity += fall;
+            p.position += p.velocity * dt;
+        }
     }
     if (emitting_) {
         const float length = std::max(duration, 0.01f);

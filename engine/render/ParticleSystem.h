@@ -94,7 +94,7 @@ public:
 private:
     void Simulate(float dt);
     void EmitOverInterval(float from, float to, float dt);
-    void EmitOne();
+    void EmitOne(float scale);  // scale: EffectScale(), the same for every particle of one call
     void Finish();
     float EffectScale() const;
 

@@ -26,10 +26,14 @@ struct TweenData {
     std::function<void()> begin;          // reads the start value
     std::function<void(float)> apply;     // eased progress 0..1
     std::function<void()> onComplete;
-    // Float tweens keep their ends here: one allocation less per tween, and hits start thousands.
+    // Float and vector tweens keep their ends here: no allocation but the tween's own, since hits
+    // start thousands and the upgrade tree dozens at a time.
     std::function<float()> getFloat;
     std::function<void(float)> setFloat;
     float fromFloat = 0, toFloat = 0;
+    std::function<Vec3()> getVector;
+    std::function<void(Vec3)> setVector;
+    Vec3 fromVector, toVector;
 };
 
 namespace {
@@ -91,6 +95,10 @@ TweenHandle Typed(Object& target, TweenProperty property, std::function<T()> get
         data->getFloat = std::move(getter);
         data->setFloat = std::move(setter);
         data->toFloat = to;
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        data->getVector = std::move(getter);
+        data->setVector = std::move(setter);
+        data->toVector = to;
     } else {
         auto from = std::make_shared<T>();
         data->begin = [from, getter = std::move(getter)] { *from = getter(); };
@@ -110,6 +118,7 @@ bool Advance(TweenData& t) {
         t.started = true;
         if (t.begin) t.begin();
         if (t.getFloat) t.fromFloat = t.getFloat();
+        if (t.getVector) t.fromVector = t.getVector();
     }
     t.elapsed += dt;
     for (;;) {
@@ -119,6 +128,7 @@ bool Advance(TweenData& t) {
         const float eased = Evaluate(t.ease, backwards ? 1.0f - progress : progress);
         if (t.apply) t.apply(eased);
         if (t.setFloat) t.setFloat(LerpValue(t.fromFloat, t.toFloat, eased));
+        if (t.setVector) t.setVector(LerpValue(t.fromVector, t.toVector, eased));
         if (!finished) return true;
         if (t.loops == 1) return false;
         if (t.loops > 1) --t.loops;
@@ -307,6 +317,7 @@ void Kill(const Object& target, bool complete) {
                 t->killed = true;
                 if (complete && t->target && t->apply) t->apply(1.0f);
                 if (complete && t->target && t->setFloat) t->setFloat(LerpValue(t->fromFloat, t->toFloat, 1.0f));
+                if (complete && t->target && t->setVector) t->setVector(LerpValue(t->fromVector, t->toVector, 1.0f));
             }
 }
 void Kill(const Transform& transform, bool complete) { Kill(transform.gameObject(), complete); }
