@@ -13,10 +13,12 @@ void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     if (enabled) {
         enabled_ = true;
+        scene().UpdateLive(*this);
         if (gameObject_->activeInHierarchy()) scene().Activate(*this);
     } else {
         const bool wasRunning = isActiveAndEnabled();
         enabled_ = false;
+        scene().UpdateLive(*this);
         if (wasRunning && enabledCalled_) {
             enabledCalled_ = false;
             OnDisable();

@@ -43,7 +43,10 @@ void GameObject::PropagateActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
-    for (auto& c : components_) c->inActiveHierarchy_ = now;
+    for (auto& c : components_) {
+        c->inActiveHierarchy_ = now;
+        scene_->UpdateLive(*c);
+    }
     // Children copy the list first: a hook may reparent or add objects.
     const std::vector<Transform*> children = transform_.children();
     if (now) {

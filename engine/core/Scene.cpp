@@ -49,11 +49,18 @@ Scene::BuildScope::~BuildScope() {
 void Scene::SlotList::Add(Component& c, int which) {
     c.slots_[which] = uint32_t(items.size());
     items.push_back(&c);
+    live.push_back(1);
 }
 
 void Scene::SlotList::Vacate(size_t index) {
     items[index] = nullptr;
+    live[index] = 0;
     ++holes;
+}
+
+void Scene::SlotList::SetLive(const Component& c, int which, bool on) {
+    const uint32_t slot = c.slots_[which];
+    if (slot < items.size() && items[slot] == &c) live[slot] = on;
 }
 
 void Scene::SlotList::Remove(const Component& c, int which) {
@@ -64,12 +71,14 @@ void Scene::SlotList::Remove(const Component& c, int which) {
 void Scene::SlotList::CompactIfSparse(int which) {
     if (holes * 2 <= items.size()) return;
     size_t kept = 0;
-    for (Component* c : items)
-        if (c) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (Component* c = items[i]) {
             c->slots_[which] = uint32_t(kept);
+            live[kept] = live[i];
             items[kept++] = c;
         }
     items.resize(kept);
+    live.resize(kept);
     holes = 0;
 }
 
@@ -122,6 +131,14 @@ void Scene::QueueStart(Component& c) {
     pendingStart_.push_back(&c);
 }
 
+void Scene::UpdateLive(const Component& c) {
+    const bool on = c.started_ && c.isActiveAndEnabled();
+    updaters_.SetLive(c, Component::kUpdateSlot, on);
+    fixedUpdaters_.SetLive(c, Component::kFixedSlot, on);
+    lateUpdaters_.SetLive(c, Component::kLateSlot, on);
+    frameUpdaters_.SetLive(c, Component::kFrameSlot, on);
+}
+
 void Scene::RunPendingStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Component*> batch;
@@ -131,6 +148,7 @@ void Scene::RunPendingStarts() {
             c->startQueued_ = false;
             if (c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            UpdateLive(*c);
             c->Start();
         }
     }
@@ -140,6 +158,7 @@ template <void (Component::*Hook)(), uint8_t Flag>
 void Scene::RunHook(SlotList& list) {
     const size_t count = list.items.size();  // added during the pass: next frame
     for (size_t i = 0; i < count; ++i) {
+        if (!list.live[i]) continue;
         Component* c = list.items[i];
         if (!c || !c->started_ || !c->isActiveAndEnabled()) continue;
         (c->*Hook)();

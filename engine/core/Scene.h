@@ -78,11 +78,15 @@ private:
     // it remembers, and the holes are squeezed out, order kept, once they are half the list.
     struct SlotList {
         std::vector<Component*> items;
+        // Beside each entry: 0 once its component is off, disabled or not started, so a hook pass
+        // passes over it without reading the component (most of a round's hook entries are off).
+        std::vector<uint8_t> live;
         size_t holes = 0;
         void Add(Component& c, int which);
         void Vacate(size_t index);
         void Remove(const Component& c, int which);
         void CompactIfSparse(int which);
+        void SetLive(const Component& c, int which, bool on);
     };
     struct TypeList : SlotList {
         TypeList(std::type_index type_, void (*thrower_)(), uint32_t index_)
@@ -95,6 +99,17 @@ private:
         size_t typeCount = 0;
         std::vector<TypeList*> lists;
     };
+    // A number per queried type, handed out on first use: a query is found by it without hashing
+    // the type's name, and the weapons and the bot ask every step.
+    static size_t NextQuerySlot() {
+        static size_t next = 0;
+        return next++;
+    }
+    template <typename T>
+    static size_t QuerySlot() {
+        static const size_t slot = NextQuerySlot();
+        return slot;
+    }
     struct InvokeEntry {
         Component* owner;
         std::string name;
@@ -113,6 +128,7 @@ private:
     void Activate(Component& component);
     void Deactivate(Component& component);
     void QueueStart(Component& component);
+    void UpdateLive(const Component& component);  // after its started, enabled or active state changed
     void RunPendingStarts();
     template <void (Component::*Hook)(), uint8_t Flag>
     void RunHook(SlotList& list);
@@ -145,7 +161,7 @@ private:
     mutable size_t rootHoles_ = 0;
     std::vector<std::unique_ptr<TypeList>> typeLists_;
     std::unordered_map<std::type_index, TypeList*> typeByIndex_;
-    std::unordered_map<std::type_index, Query> queries_;
+    std::vector<Query> queries_;  // by QuerySlot
     SlotList updaters_, fixedUpdaters_, lateUpdaters_, frameUpdaters_;  // slots kUpdateSlot ... kFrameSlot
     std::vector<Component*> pendingStart_, pendingAwake_;
     std::vector<GameObject*> destroyQueue_;
@@ -167,7 +183,9 @@ void InstallEngineModules(Scene& scene);
 
 template <typename T>
 Scene::Query& Scene::QueryFor() {
-    Query& query = queries_[std::type_index(typeid(T))];
+    const size_t slot = QuerySlot<T>();
+    if (slot >= queries_.size()) queries_.resize(slot + 1);
+    Query& query = queries_[slot];
     for (; query.typeCount < typeLists_.size(); ++query.typeCount) {
         TypeList* list = typeLists_[query.typeCount].get();
         try {

@@ -1,5 +1,7 @@
 #include "tests/engine/EngineFixture.h"
 
+#include <functional>
+
 #include "engine/platform/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -70,6 +72,46 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesItsChildren) {
     EXPECT_TRUE(child->activeSelf());
     Frames(1);
     EXPECT_EQ(journal, (Journal{"child.OnDisable"}));
+}
+
+// Runs a call in its Update: here, before the recorders made after it.
+struct Switcher : Component {
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+// A hook pass skips what is switched off without reading it, so whatever turns it back on (its
+// object, its parent, its own flag), even an earlier component in the same step, must have it
+// run again in its old place.
+TEST_F(Lifecycle, WhatIsSwitchedBackOnRunsInItsOldPlaceWithinTheSameStep) {
+    auto* switcher = scene->CreateGameObject("switcher")->AddComponent<Switcher>();
+    GameObject* parent = scene->CreateGameObject("parent");
+    Recorder* own = Add("own");
+    Add("child", scene->CreateGameObject("child", &parent->transform()));
+    Recorder* flag = Add("flag");
+    Frames(1);
+    const auto updates = [&] {
+        Journal out;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(".Update")) out.push_back(entry);
+        journal.clear();
+        return out;
+    };
+    EXPECT_EQ(updates(), (Journal{"own.Update", "child.Update", "flag.Update"}));
+    own->gameObject().SetActive(false);
+    parent->SetActive(false);
+    flag->SetEnabled(false);
+    Frames(2);
+    EXPECT_EQ(updates(), Journal{});
+    switcher->onUpdate = [&] {
+        own->gameObject().SetActive(true);
+        parent->SetActive(true);
+        flag->SetEnabled(true);
+    };
+    Frames(1);
+    EXPECT_EQ(updates(), (Journal{"own.Update", "child.Update", "flag.Update"}));
 }
 
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesTurnNull) {
