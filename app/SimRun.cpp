@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <iostream>
 
+#include <unistd.h>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -26,6 +28,17 @@ namespace {
 
 double GameSeconds() { return double(Time::scaledTicks) / double(kTicksPerSecond); }
 
+// Where the fresh folder goes: in memory when the system keeps a place there (the user's runtime
+// folder, else the shared-memory one), so the saves made at every wave never touch a disk.
+std::filesystem::path TemporaryRoot() {
+    for (const char* candidate : {static_cast<const char*>(std::getenv("XDG_RUNTIME_DIR")), "/dev/shm"}) {
+        std::error_code error;
+        if (candidate && *candidate && std::filesystem::is_directory(candidate, error) && ::access(candidate, W_OK) == 0)
+            return candidate;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
 // Saves live in a folder of their own, so every simulation starts a new game: a fresh one that
 // only this user can open, unless --data-dir names one.
 struct SimDataFolder {
@@ -37,7 +50,7 @@ struct SimDataFolder {
             path = options.dataDir;
             return;
         }
-        std::string pattern = (std::filesystem::temp_directory_path() / "deepfield-sim-XXXXXX").string();
+        std::string pattern = (TemporaryRoot() / "deepfield-sim-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) {
             LogErrorf("sim: cannot make a folder for its saves: {}", std::strerror(errno));
             return;

@@ -231,9 +231,8 @@ constexpr CountPair kCountPairs[] = {
 
 }  // namespace
 
-DataManager::Stat::Stat(std::string_view key) : entry_(FindStat(key)) {}
-
-int32_t DataManager::Stat::level() const { return entry_ && entry_->level ? *entry_->level : 0; }
+DataManager::Stat::Stat(std::string_view key)
+    : entry_(FindStat(key)), level_(entry_ ? entry_->level : nullptr), unlocked_(entry_ ? entry_->unlocked : nullptr) {}
 
 float DataManager::Stat::currentValue() const { return entry_ && entry_->value ? entry_->value(level()) : 0.0f; }
 
@@ -247,12 +246,9 @@ int32_t DataManager::Stat::price() const {
     return entry_->priceField ? *entry_->priceField : 0;
 }
 
-bool DataManager::Stat::unlocked() const { return entry_ && entry_->unlocked ? *entry_->unlocked : true; }
-
 void DataManager::Stat::Upgrade() const {
-    if (!entry_) return;
-    if (entry_->level) *entry_->level = SaturatingAdd(*entry_->level, 1);
-    if (entry_->unlocked) *entry_->unlocked = true;
+    if (level_) *level_ = SaturatingAdd(*level_, 1);
+    if (unlocked_) *unlocked_ = true;
 }
 
 int32_t DataManager::getLevelByString(std::string_view key) { return Stat(key).level(); }

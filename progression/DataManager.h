@@ -154,15 +154,18 @@ public:
     public:
         Stat() = default;
         explicit Stat(std::string_view key);
-        int32_t level() const;
+        int32_t level() const { return level_ ? *level_ : 0; }
         float currentValue() const;
         float nextValue() const;
         int32_t price() const;
-        bool unlocked() const;
+        bool unlocked() const { return unlocked_ ? *unlocked_ : true; }
         void Upgrade() const;
 
     private:
         const StatEntry* entry_ = nullptr;
+        // The entry's fields, read inline: the tree and the bot read them for every node each step.
+        int32_t* level_ = nullptr;
+        bool* unlocked_ = nullptr;
     };
 
     // By stat key (exact, case-sensitive). A key without the member asked for reads as

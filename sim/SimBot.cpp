@@ -90,7 +90,8 @@ bool SimBot::ActAnywhere(Scene& scene) {
         SimInput::ClickNowhere(scene);  // nothing else while someone talks, even with no free spot in sight
         return true;
     }
-    for (RelicBootyPanel* panel : scene.FindObjectsOfType<RelicBootyPanel>()) {
+    scene.FindObjectsOfType(relicPanels_);
+    for (RelicBootyPanel* panel : relicPanels_) {
         std::vector<RelicBootyContainer*> cards;
         for (const Ref<RelicBootyContainer>& card : panel->relicBootyContainerList)
             if (card) cards.push_back(card.get());

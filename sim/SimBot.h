@@ -14,6 +14,7 @@ namespace df {
 
 class ContainerBase;
 class GameObject;
+class RelicBootyPanel;
 class Scene;
 
 class SimBot {
@@ -64,6 +65,7 @@ private:
     int stuckTries_ = 0;
     std::vector<const ContainerBase*> unreachable_;  // given up on until the next switch of the tree
     std::vector<const ContainerBase*> warned_;
+    std::vector<RelicBootyPanel*> relicPanels_;  // looked for on every step: kept, not made each time
     bool inRun_ = false;
     bool landed_ = false;     // the run's round has begun
     bool roundOpen_ = false;  // ... and has not been settled yet
