@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -32,7 +33,8 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const { return enabled_ && inActiveHierarchy_; }
 
-    // Lifecycle hooks. A hook left as it is costs nothing after its first call.
+    // Lifecycle hooks. A hook a type leaves as it is never enters the frame loop (see UnusedHooks);
+    // one left as it is by other means costs nothing after its first call.
     // FixedUpdate, Update and LateUpdate run once a gameplay tick; while the game is paused Update and
     // LateUpdate run once a frame with deltaTime 0. FrameUpdate runs once a display frame, paused or
     // not, for interface animation on real time.
@@ -84,6 +86,16 @@ private:
     friend class GameObject;
     friend class Scene;
     enum : uint8_t { kUpdate = 1, kFixedUpdate = 2, kLateUpdate = 4, kFrameUpdate = 8 };
+    // The per-step hooks that neither T nor any class between it and Component declares: most
+    // components (widgets, sprites, labels) have none of them and stay out of the hook lists.
+    template <typename T>
+    static constexpr uint8_t UnusedHooks() {
+        using Hook = void (Component::*)();
+        return (std::is_same_v<decltype(&T::Update), Hook> ? kUpdate : 0) |
+               (std::is_same_v<decltype(&T::FixedUpdate), Hook> ? kFixedUpdate : 0) |
+               (std::is_same_v<decltype(&T::LateUpdate), Hook> ? kLateUpdate : 0) |
+               (std::is_same_v<decltype(&T::FrameUpdate), Hook> ? kFrameUpdate : 0);
+    }
 
     GameObject* gameObject_ = nullptr;
     Transform* transform_ = nullptr;  // the owner's, kept so every step's moves cost no call

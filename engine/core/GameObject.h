@@ -77,6 +77,7 @@ public:
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        component->unused_ = Component::UnusedHooks<T>();
         T* raw = component.get();
         Attach(std::move(component), std::type_index(typeid(T)), &ThrowNullOf<T>, ComponentTypes::IdOf<T>());
         return raw;

@@ -104,10 +104,10 @@ void Scene::Activate(Component& c) {
     if (!c.awoken_) {
         if (buildDepth_ > 0) return;  // the pending list wakes it when the build closes
         c.awoken_ = true;
-        updaters_.Add(c, Component::kUpdateSlot);
-        fixedUpdaters_.Add(c, Component::kFixedSlot);
-        lateUpdaters_.Add(c, Component::kLateSlot);
-        frameUpdaters_.Add(c, Component::kFrameSlot);
+        if (!(c.unused_ & Component::kUpdate)) updaters_.Add(c, Component::kUpdateSlot);
+        if (!(c.unused_ & Component::kFixedUpdate)) fixedUpdaters_.Add(c, Component::kFixedSlot);
+        if (!(c.unused_ & Component::kLateUpdate)) lateUpdaters_.Add(c, Component::kLateSlot);
+        if (!(c.unused_ & Component::kFrameUpdate)) frameUpdaters_.Add(c, Component::kFrameSlot);
         c.Awake();
     }
     if (c.enabled_ && !c.enabledCalled_ && c.gameObject_->activeInHierarchy()) {

@@ -114,6 +114,19 @@ TEST_F(Lifecycle, WhatIsSwitchedBackOnRunsInItsOldPlaceWithinTheSameStep) {
     EXPECT_EQ(updates(), (Journal{"own.Update", "child.Update", "flag.Update"}));
 }
 
+// Types that declare no per-step hook stay out of the frame loop; one whose base class declares
+// the hooks must still run them.
+struct InheritsItsHooks : Recorder {
+    using Recorder::Recorder;
+};
+
+TEST_F(Lifecycle, HooksDeclaredByABaseClassStillRun) {
+    scene->CreateGameObject("object")->AddComponent<InheritsItsHooks>(journal, "inherits");
+    Frames(2);
+    EXPECT_EQ(Count("inherits.Update"), 2u);
+    EXPECT_EQ(Count("inherits.FixedUpdate"), 2u);
+}
+
 TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrameAndHandlesTurnNull) {
     Recorder* recorder = Add("doomed");
     Ref<Recorder> handle = recorder;
