@@ -39,8 +39,18 @@ const Mat4& Transform::localToWorldMatrix() const {
         const Mat4 local = Mat4::TRS(localPosition_, localRotation_, localScale_);
         world_ = parent_ ? parent_->localToWorldMatrix() * local : local;
         dirty_ = false;
+        inverseStale_ = true;
     }
     return world_;
+}
+
+const Mat4& Transform::worldToLocalMatrix() const {
+    const Mat4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        inverse_ = world.inverse();
+        inverseStale_ = false;
+    }
+    return inverse_;
 }
 
 Vec3 Transform::WorldPosition() const {

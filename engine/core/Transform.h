@@ -39,7 +39,7 @@ public:
     Vec3 forward() const { return rotation() * Vec3::forward(); }
 
     const Mat4& localToWorldMatrix() const;
-    Mat4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
+    const Mat4& worldToLocalMatrix() const;
     Vec3 TransformPoint(Vec3 p) const { return localToWorldMatrix().MultiplyPoint(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
     Vec3 TransformDirection(Vec3 d) const { return rotation() * d; }
@@ -83,12 +83,14 @@ private:
     Transform* parent_ = nullptr;
     Vec3 localPosition_;
     mutable bool dirty_ = true;
+    mutable bool inverseStale_ = true;  // world_ changed since inverse_ was taken
     uint8_t layoutFlags_ = kLayoutSelf;
     Vec3 localScale_{1, 1, 1};
     Quat localRotation_;
     GameObject* owner_;
     std::vector<Transform*> children_;
     mutable Mat4 world_;
+    mutable Mat4 inverse_;  // kept: objects placed in world space ask their parent for it every step
 };
 
 }  // namespace df
