@@ -55,39 +55,14 @@ struct PropertyKeyHash {
 };
 std::unordered_map<PropertyKey, TweenData*, PropertyKeyHash> byProperty;
 
-// The entry stays, empty, for the next tween on the property (the tree tweens the same nodes again
-// and again); Purge drops empty entries once they outnumber the live tweens.
 void Forget(const TweenData& t) {
     if (t.property == TweenProperty::custom) return;
     auto found = byProperty.find({t.targetKey, t.property});
-    if (found != byProperty.end() && found->second == &t) found->second = nullptr;
-}
-
-void Purge(size_t live) {
-    constexpr size_t kKeptEntries = 4096;
-    if (byProperty.size() > kKeptEntries && byProperty.size() > 2 * live)
-        std::erase_if(byProperty, [](const auto& entry) { return entry.second == nullptr; });
-}
-
-// Finished tweens, emptied, for the next ones: a round starts and ends hundreds a second.
-TweenList spare;
-constexpr size_t kSpareTweens = 1024;
-
-std::unique_ptr<TweenData> NewTween() {
-    if (spare.empty()) return std::make_unique<TweenData>();
-    std::unique_ptr<TweenData> data = std::move(spare.back());
-    spare.pop_back();
-    return data;
-}
-
-void Recycle(std::unique_ptr<TweenData> data) {
-    if (spare.size() >= kSpareTweens) return;
-    *data = TweenData{};  // lets go of what its calls hold
-    spare.push_back(std::move(data));
+    if (found != byProperty.end() && found->second == &t) byProperty.erase(found);
 }
 
 TweenData* Add(Object& target, TweenProperty property, float duration) {
-    auto data = NewTween();
+    auto data = std::make_unique<TweenData>();
     if (property != TweenProperty::custom) {
         TweenData*& live = byProperty[{&target, property}];
         if (live) live->killed = true;
@@ -349,7 +324,7 @@ void Kill(const Transform& transform, bool complete) { Kill(transform.gameObject
 
 bool IsTweening(const Object& target, TweenProperty property) {
     const auto found = byProperty.find({&target, property});
-    return found != byProperty.end() && found->second && !found->second->killed && found->second->target;
+    return found != byProperty.end() && !found->second->killed && found->second->target;
 }
 
 bool IsTweening(const Object& target) {
@@ -371,18 +346,10 @@ void Update(Clock clock) {
             if (t->onComplete && t->target) completed.push_back(std::move(t->onComplete));
         }
     }
-    size_t kept = 0;
-    for (size_t i = 0; i < tweens.size(); ++i) {
-        if (!tweens[i]->killed) {
-            if (kept != i) tweens[kept] = std::move(tweens[i]);
-            ++kept;
-            continue;
-        }
-        Forget(*tweens[i]);
-        Recycle(std::move(tweens[i]));
-    }
-    tweens.resize(kept);
-    Purge(tweensOn[0].size() + tweensOn[1].size() + added.size());
+    std::erase_if(tweens, [](const std::unique_ptr<TweenData>& t) {
+        if (t->killed) Forget(*t);
+        return t->killed;
+    });
     for (auto& call : completed) call();  // may start new tweens
 }
 
