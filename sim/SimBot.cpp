@@ -163,7 +163,7 @@ bool SimBot::Shop(Scene& scene, bool permanent) {
     if (!tree || !wallet) return false;
     if ((tree->thisUpdateType == UpgradeTreeManager::UpdateType::permanent) != permanent) return false;
     const int32_t money = permanent ? wallet->motherShipDiamondCount : wallet->coinCount;
-    const SimOffer* choice = policy_->Choose(offers_.Offers(*tree, permanent, unreachable_), permanent, money);
+    const SimOffer* choice = Choose(*tree, permanent, money);
     if (!choice) return false;
     if (tree->thisUpgradeTreeManagerEnum == UpgradeTreeManager::UpgradeTreeManagerEnum::Hide) {
         SimInput::PressKey(Key::Space);
@@ -175,6 +175,14 @@ bool SimBot::Shop(Scene& scene, bool permanent) {
     if (!ClickNode(scene, *node)) return false;
     pending_ = {node, choice->price, node->levelCurrent(), UnlockState(*node), permanent};
     return true;
+}
+
+// A policy chooses from the offers and the money alone: the same again, the same choice.
+const SimOffer* SimBot::Choose(UpgradeTreeManager& tree, bool permanent, int32_t money) {
+    const std::vector<SimOffer>& offers = offers_.Offers(tree, permanent, unreachable_);
+    if (chosen_.revision != offers_.revision() || chosen_.money != money)
+        chosen_ = {offers_.revision(), money, policy_->Choose(offers, permanent, money)};
+    return chosen_.offer;
 }
 
 bool SimBot::ClickNode(Scene& scene, ContainerBase& node) {

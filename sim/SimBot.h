@@ -16,6 +16,7 @@ class ContainerBase;
 class GameObject;
 class RelicBootyPanel;
 class Scene;
+class UpgradeTreeManager;
 
 class SimBot {
 public:
@@ -42,6 +43,7 @@ private:
     bool ActInSpace(Scene& scene);
     bool ActInRound(Scene& scene);
     bool Shop(Scene& scene, bool permanent);
+    const SimOffer* Choose(UpgradeTreeManager& tree, bool permanent, int32_t money);
     bool ClickNode(Scene& scene, ContainerBase& node);
     bool Click(Scene& scene, GameObject* object);
     void Launch();
@@ -50,6 +52,11 @@ private:
     SimOptions options_;
     std::unique_ptr<SimPolicy> policy_;
     SimOfferList offers_;
+    struct Chosen {
+        uint64_t revision = 0;  // of the offers chosen from
+        int32_t money = 0;
+        const SimOffer* offer = nullptr;
+    } chosen_;
     double nextActionAt_ = 0;   // on PaceNow: the pause after an action
     double pausedSeconds_ = 0;  // real seconds spent paused, when game time stands still
     // A purchase clicked and not yet seen: the node, its price and its level before the click.

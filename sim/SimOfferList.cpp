@@ -47,9 +47,44 @@ bool SimOfferList::Open(const Shelf& shelf) const {
     return shelf.soldOutByFlag ? !shelf.soldOutFlag.unlocked() : shelf.stat.level() < shelf.levelMax;
 }
 
+SimOfferList::Registry::Registry() {
+    for (std::string_view key : DataManager::StatKeys()) {
+        if (const int32_t* level = DataManager::LevelField(key)) levels.push_back(level);
+        if (const bool* flag = DataManager::UnlockField(key)) flags.push_back(flag);
+    }
+    levelsSeen.assign(levels.size(), 0);
+    flagsSeen.assign(flags.size(), false);
+}
+
+bool SimOfferList::Registry::Changed() {
+    bool changed = false;
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (*levels[i] != levelsSeen[i]) {
+            levelsSeen[i] = *levels[i];
+            changed = true;
+        }
+    for (size_t i = 0; i < flags.size(); ++i)
+        if (*flags[i] != flagsSeen[i]) {
+            flagsSeen[i] = *flags[i];
+            changed = true;
+        }
+    return changed;
+}
+
+bool SimOfferList::Unchanged(const UpgradeTreeManager& tree, bool permanent,
+                             const std::vector<const ContainerBase*>& unreachable) {
+    const bool registryChanged = registry_.Changed();  // always called, so it keeps the values now
+    return revision_ > 0 && !registryChanged && tree_.get() == &tree &&
+           nodeCount_ == tree.currentShowContainerBaseList.size() && permanent == permanent_ && unreachable == unreachable_;
+}
+
 const std::vector<SimOffer>& SimOfferList::Offers(UpgradeTreeManager& tree, bool permanent,
                                                   const std::vector<const ContainerBase*>& unreachable) {
+    if (Unchanged(tree, permanent, unreachable)) return offers_;
     if (tree_.get() != &tree || nodeCount_ != tree.currentShowContainerBaseList.size()) Stock(tree);
+    permanent_ = permanent;
+    unreachable_ = unreachable;
+    ++revision_;
     offers_.clear();
     for (const Shelf& shelf : shelves_) {
         if (!permanent && shelf.onlyInSpace) continue;
