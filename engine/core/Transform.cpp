@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 
@@ -18,17 +19,29 @@ void Transform::MarkLayoutChanged() {
         up->layoutFlags_ |= kLayoutBelow;
 }
 
+namespace {
+// The very same bits: nothing to store and no matrix to make again (a tween at rest sets its value
+// on every step). Equal values of other bits (0 and -0) are still stored.
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::SetLocalPosition(Vec3 p) {
+    if (SameBits(p, localPosition_)) return;
     if (!(p == localPosition_)) NoteLayoutChange();
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(Quat q) {
+    if (SameBits(q, localRotation_)) return;
     if (!(q == localRotation_)) NoteLayoutChange();
     localRotation_ = q;
     MarkDirty();
 }
 void Transform::SetLocalScale(Vec3 s) {
+    if (SameBits(s, localScale_)) return;
     if (!(s == localScale_)) NoteLayoutChange();
     localScale_ = s;
     MarkDirty();
