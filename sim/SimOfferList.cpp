@@ -6,6 +6,7 @@
 #include "upgrades/UpgradeTreeManager.h"
 
 namespace df {
+
 ContainerBase* SimOfferList::RootOf(ContainerBase* node) {
     while (node->rootContainerBase) node = node->rootContainerBase;
     return node;
