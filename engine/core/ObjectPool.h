@@ -1,4 +1,4 @@
-// Memory for scene objects and components, by size in steps of a cache line: handed out from large
+// Memory for scene objects, components and tweens, by size in steps of a cache line: handed out from large
 // blocks in the order asked for, so what is made together lies together, and reused last freed first.
 // A size class past a few megabytes (a crowd of monsters) takes its blocks as huge pages.
 // Every piece starts on a cache line. Under the address sanitizer every piece is its own allocation,

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/random/Random.h"
 
 namespace df {
 
 struct TweenData {
+    DF_POOLED_ALLOCATION  // a round starts and ends hundreds a second
     Ref<Object> target;
     const Object* targetKey = nullptr;
     TweenProperty property = TweenProperty::custom;
