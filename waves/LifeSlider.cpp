@@ -15,8 +15,7 @@
 namespace df {
 namespace {
 
-// Steps the bars whose trail is on its way, and only those: a bar at rest costs nothing a tick. It
-// lives on the wave director (an object of its own without one), so a new scene starts with none.
+// Steps the bars whose trail is on its way, and only those: a bar at rest costs nothing a tick.
 struct TrailStepper : Component {
     std::vector<Ref<LifeSlider>> moving;
     void Update() override {
@@ -24,16 +23,42 @@ struct TrailStepper : Component {
     }
 };
 
-TrailStepper& Stepper(Scene& scene) {
-    static Ref<TrailStepper> stepper;
-    if (!stepper || &stepper->scene() != &scene) {
+// Puts the bars over their monsters in the frames that are drawn; nothing else looks at where a
+// bar is. The gone are dropped as the list doubles, so a run that draws nothing keeps it short.
+struct BarPlacer : Component {
+    std::vector<Ref<Monster>> followed;
+    size_t pruneAt = 64;
+    void Add(Monster& monster) {
+        if (followed.size() >= pruneAt) {
+            std::erase_if(followed, [](const Ref<Monster>& m) { return !m; });
+            pruneAt = std::max<size_t>(64, 2 * followed.size());
+        }
+        followed.emplace_back(&monster);
+    }
+    void FrameUpdate() override {
+        if (!Graphics::enabled) return;
+        std::erase_if(followed, [](const Ref<Monster>& m) {
+            if (!m) return true;
+            m->PlaceLifeSlider();
+            return false;
+        });
+    }
+};
+
+// Each lives on the wave director (an object of its own without one), so a new scene starts with none.
+template <typename Helper>
+Helper& SceneHelper(Scene& scene, const char* ownName) {
+    static Ref<Helper> helper;
+    if (!helper || &helper->scene() != &scene) {
         MonsterManager* director = MonsterManager::instance;
         GameObject* host = director && &director->scene() == &scene ? &director->gameObject()
-                                                                       : scene.CreateGameObject("LifeSliderTrails");
-        stepper = host->AddComponent<TrailStepper>();
+                                                                       : scene.CreateGameObject(ownName);
+        helper = host->AddComponent<Helper>();
     }
-    return *stepper;
+    return *helper;
 }
+
+TrailStepper& Stepper(Scene& scene) { return SceneHelper<TrailStepper>(scene, "LifeSliderTrails"); }
 
 }  // namespace
 
@@ -44,6 +69,11 @@ void LifeSlider::Awake() {
         if (part->full) part->shown = *part->full;
         Clip(*part);
     }
+}
+
+void LifeSlider::Follow(Monster& monster) {
+    follows = &monster;
+    SceneHelper<BarPlacer>(scene(), "LifeSliderPlacer").Add(monster);
 }
 
 void LifeSlider::OnDestroy() {

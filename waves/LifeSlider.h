@@ -19,7 +19,7 @@ public:
     const Template* separatorTemplate = nullptr;  // one tick mark
     SpriteRenderer* greenPart = nullptr;
     SpriteRenderer* lifeSlow = nullptr;
-    Ref<Monster> follows;  // the monster that moves this bar, told when the bar goes
+    Ref<Monster> follows;  // the monster this bar stays over, told when the bar goes
 
     // The fill colours of the long bars, by the size of the life.
     struct FillColors {
@@ -34,6 +34,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+    // Stays over the monster, which tells it when it goes.
+    void Follow(Monster& monster);
     // Moves the trailing bar on its way, once a tick; false once it rests.
     bool StepTrail();
     void GetSepataters(float _lifeMax);

@@ -70,7 +70,7 @@ void Monster::Awake() {
     }
     if (LifeSlider* bar = lifeSlider) {
         barTransform_ = &bar->transform();
-        bar->follows = this;
+        bar->Follow(*this);
         bar->GetSepataters(float(lifeMax));
         bar->UpdateValue(lifePercent());
         if (lifeMax <= 3) bar->SetScale(0.5f);
@@ -139,8 +139,17 @@ void Monster::MonsterScaling() {
     transform().SetLocalScale({1 + scalingAmplitude * std::cos(phase), 1 + scalingAmplitude * std::sin(phase), 1});
 }
 
+void Monster::OnDestroy() { PlaceLifeSlider(); }
+
 void Monster::UpdateLifeSliderPos() {
-    if (barTransform_) barTransform_->SetPosition(transform().position() + Vec3::up() * monsterHeight);
+    if (!barTransform_) return;
+    barPosition_ = transform().position() + Vec3::up() * monsterHeight;
+    barMoved_ = true;
+}
+
+void Monster::PlaceLifeSlider() {
+    if (barMoved_ && barTransform_) barTransform_->SetPosition(barPosition_);
+    barMoved_ = false;
 }
 
 void Monster::LifeSliderGone(const LifeSlider& bar) {

@@ -14,26 +14,29 @@ class SpriteRenderer;
 struct Sprite;
 
 class Monster : public Component {
-    // The transform of the bar made in Awake, until the bar says it goes: the bar moves every step,
-    // and looking its handle up each time cost thousands of monsters a memory access each. First,
-    // so it shares a cache line with the other fields every step reads.
+    // The transform of the bar made in Awake, until the bar says it goes. A step only notes where
+    // the bar belongs; the bar is put there when a frame is drawn or the monster goes, so walking
+    // thousands of monsters does not also visit thousands of bars. First, so these share a cache
+    // lines with the other fields every step reads, which come next.
     Transform* barTransform_ = nullptr;
+    Vec3 barPosition_;
+    bool barMoved_ = false;
 
 public:
-    int32_t lifeMax = 3;
     float speed = 1;
-    float lifeCurrent = 0;
-    Ref<LifeSlider> lifeSlider;
-    float attackTimer = 0;
+    float characterSpeed = 1;  // 1 normal, 0.6 slowed, 0.3 stunned
     float scalingSpeed = 10;
     float scalingAmplitude = 0.1f;
     float scalingOffset = 0;
     float monsterHeight = 0;
+    float attackTimer = 0;
+    float attackSpeed = 1;
+    int32_t lifeMax = 3;
+    float lifeCurrent = 0;
+    Ref<LifeSlider> lifeSlider;
     SpriteRenderer* monsterSprite = nullptr;  // on the monster's own object or a child
     const Sprite* level1Sprite = nullptr;
-    const Sprite* level2Sprite = nullptr;      // template setting: the look of cycles 2 and 4
-    float characterSpeed = 1;                  // 1 normal, 0.6 slowed, 0.3 stunned
-    float attackSpeed = 1;
+    const Sprite* level2Sprite = nullptr;  // template setting: the look of cycles 2 and 4
     bool stun = false;
     float monsterValue = 1;
     bool available = false;
@@ -41,6 +44,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnDestroy() override;
 
     virtual void MeleeAttackMent();
     virtual void Hit(float damage);
@@ -55,6 +59,8 @@ public:
     void MoveToBase();
     void MonsterScaling();
     void UpdateLifeSliderPos();
+    // Moves the bar to where the last step left it; the bar calls it when it is drawn.
+    void PlaceLifeSlider();
     // From the bar that follows this monster, when it goes first.
     void LifeSliderGone(const LifeSlider& bar);
 
