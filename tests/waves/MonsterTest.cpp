@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "mining/Coin.h"
 #include "tests/waves/WavesFixture.h"
 #include "waves/DiamondDrop.h"
@@ -114,6 +115,38 @@ TEST_F(MonsterTest, WalksToTheBaseAndStrikesItWithinOneUnit) {
     EXPECT_EQ(monster->transform().position().x, stopped);
     EXPECT_NEAR(base->lifeCurrent, life - 3 * 0.3f, 0.31f);
     EXPECT_LT(base->lifeCurrent, life - 0.5f);
+}
+
+// A step only notes where the bar belongs: a drawn frame shows it over its monster, after frames that
+// drew nothing too, and a falling monster leaves it where it fell.
+TEST_F(MonsterTest, TheLifeBarIsOverItsMonsterInDrawnFramesAndWhereItFell) {
+    struct DrawingNothing {
+        DrawingNothing() { Graphics::enabled = false; }
+        ~DrawingNothing() { Graphics::enabled = true; }
+    };
+    Monster* monster = Spawn("walker", {3, 0, 0});
+    Ref<LifeSlider> bar = monster->lifeSlider;
+    ASSERT_TRUE(bar);
+    const auto over = [&] { return monster->transform().position() + Vec3::up() * monster->monsterHeight; };
+    Seconds(0.5f);
+    EXPECT_EQ(bar->transform().position(), over());
+    {
+        DrawingNothing headless;
+        Seconds(0.5f);
+    }
+    Frames(1);
+    EXPECT_EQ(bar->transform().position(), over());
+
+    Vec3 fell;
+    {
+        DrawingNothing headless;
+        Seconds(0.5f);
+        fell = over();
+        monster->Hit(float(monster->lifeMax));
+        Frames(1);
+    }
+    ASSERT_TRUE(bar) << "the bar outlasts its monster a little";
+    EXPECT_EQ(bar->transform().position(), fell);
 }
 
 // The monster keeps its bar's transform between steps: the bar going first must not leave it moving freed memory.
