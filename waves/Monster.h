@@ -14,10 +14,17 @@ class SpriteRenderer;
 struct Sprite;
 
 class Monster : public Component {
-    // The transform of the bar made in Awake, until the bar says it goes. A step only notes where
-    // the bar belongs; the bar is put there when a frame is drawn or the monster goes, so walking
-    // thousands of monsters does not also visit thousands of bars. First, so these share a cache
-    // lines with the other fields every step reads, which come next.
+public:
+    // Read by hits only: they fill the component's own second cache line, which a step leaves alone.
+    int32_t lifeMax = 3;
+    float lifeCurrent = 0;
+    Ref<LifeSlider> lifeSlider;
+
+private:
+    // What a walking step reads and writes, together on one cache line with the public fields that
+    // follow. The bar's transform is kept from Awake until the bar says it goes; a step only notes
+    // where the bar belongs, and the bar is put there when a frame is drawn or the monster goes, so
+    // walking thousands of monsters does not also visit thousands of bars.
     Transform* barTransform_ = nullptr;
     Vec3 barPosition_;
     bool barMoved_ = false;
@@ -31,9 +38,6 @@ public:
     float monsterHeight = 0;
     float attackTimer = 0;
     float attackSpeed = 1;
-    int32_t lifeMax = 3;
-    float lifeCurrent = 0;
-    Ref<LifeSlider> lifeSlider;
     SpriteRenderer* monsterSprite = nullptr;  // on the monster's own object or a child
     const Sprite* level1Sprite = nullptr;
     const Sprite* level2Sprite = nullptr;  // template setting: the look of cycles 2 and 4
