@@ -34,7 +34,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Stays over the monster, which tells it when it goes.
+    // Stays over the monster from now on, put where its last step left it in every drawn frame.
     void Follow(Monster& monster);
     // Moves the trailing bar on its way, once a tick; false once it rests.
     bool StepTrail();

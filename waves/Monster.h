@@ -15,7 +15,8 @@ struct Sprite;
 
 class Monster : public Component {
 public:
-    // Read by hits only: they fill the component's own second cache line, which a step leaves alone.
+    // Read by hits only: they fill the rest of the component's second cache line, which a walking
+    // step leaves alone.
     int32_t lifeMax = 3;
     float lifeCurrent = 0;
     Ref<LifeSlider> lifeSlider;
@@ -63,7 +64,7 @@ public:
     void MoveToBase();
     void MonsterScaling();
     void UpdateLifeSliderPos();
-    // Moves the bar to where the last step left it; the bar calls it when it is drawn.
+    // Moves the bar to where the last step left it: in every drawn frame, and when the monster goes.
     void PlaceLifeSlider();
     // From the bar that follows this monster, when it goes first.
     void LifeSliderGone(const LifeSlider& bar);
