@@ -444,8 +444,10 @@ void Scene::StopState(RoutineState& state) {
 }
 
 void Scene::StopCoroutine(Coroutine coroutine) {
-    for (auto& state : routines_)
-        if (state->id == coroutine.id && !state->stopped) StopState(*state);
+    // The list is in the order routines started, so by id: a crowd of them costs a few looks.
+    const auto found = std::lower_bound(routines_.begin(), routines_.end(), coroutine.id,
+                                        [](const std::unique_ptr<RoutineState>& s, uint64_t id) { return s->id < id; });
+    if (found != routines_.end() && (*found)->id == coroutine.id && !(*found)->stopped) StopState(**found);
 }
 
 void Scene::StopAllCoroutines(Component& owner) {
@@ -472,11 +474,12 @@ bool Scene::RoutineDue(const RoutineState& s, Pass pass) {
 }
 
 void Scene::RunRoutines(Pass pass) {
-    for (size_t i = 0; i < routines_.size(); ++i) {
+    const bool anyDue = pass != Pass::realTime || RoutineState::realTimeWaits > 0;
+    for (size_t i = 0; anyDue && i < routines_.size(); ++i) {
         RoutineState& s = *routines_[i];
         if (s.stopped || s.done || !RoutineDue(s, pass)) continue;
         s.resumedFromDeadline = s.wait == WaitKind::time;
-        s.wait = WaitKind::none;
+        s.SetWait(WaitKind::none, s.clock);
         s.condition = nullptr;
         s.running = true;
         s.leaf.resume();

@@ -48,9 +48,10 @@ coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 namespace {
+// Only a time wait names a clock; the others keep the last one.
 void Suspend(RoutineState* state, WaitKind kind) {
     if (!state) return;
-    state->wait = kind;
+    state->SetWait(kind, state->clock);
     state->suspendedStep = Time::stepCount;
 }
 }  // namespace
@@ -61,9 +62,9 @@ void TimeAwaiter::await_suspend(Routine::Handle h) const noexcept {
     if (!state) return;
     const bool chained = state->resumedFromDeadline && state->clock == clock;
     const Ticks from = chained ? state->until : Time::Now(clock);
-    Suspend(state, WaitKind::time);
+    state->SetWait(WaitKind::time, clock);
+    state->suspendedStep = Time::stepCount;
     state->resumedFromDeadline = false;
-    state->clock = clock;
     state->until = from + duration;
 }
 

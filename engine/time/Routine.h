@@ -9,6 +9,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/ObjectPool.h"
 #include "engine/time/Coroutine.h"
 #include "engine/time/Time.h"
 
@@ -60,20 +61,38 @@ private:
 // paused frame).
 enum class WaitKind { none, time, frame, until };
 
+// Every step looks at every suspended routine: what that look reads comes first, on one cache line,
+// and the states lie together in the object pool.
 struct RoutineState {
-    uint64_t id = 0;
-    Component* owner = nullptr;  // cleared when the owner stops its routines
-    Routine::Handle root;
-    coro::coroutine_handle<> leaf;
-    WaitKind wait = WaitKind::none;
-    Clock clock = Clock::scaled;
-    Ticks until = 0;                  // deadline of a time wait
-    int64_t suspendedStep = 0;
-    bool resumedFromDeadline = false;  // a wait begun now counts from the deadline that ended the last one
-    std::function<bool()> condition;
+    DF_POOLED_ALLOCATION
+
+    RoutineState() = default;
+    RoutineState(const RoutineState&) = delete;
+    RoutineState& operator=(const RoutineState&) = delete;
+    ~RoutineState() { SetWait(WaitKind::none, clock); }
+
+    void SetWait(WaitKind kind, Clock waitClock) {
+        realTimeWaits += int(kind == WaitKind::time && waitClock == Clock::unscaled) - int(waitsOnRealTime());
+        wait = kind;
+        clock = waitClock;
+    }
+    bool waitsOnRealTime() const { return wait == WaitKind::time && clock == Clock::unscaled; }
+    // In every scene: a step's real-time pass has nothing to look at while there are none.
+    static inline int realTimeWaits = 0;
+
     bool done = false;
     bool stopped = false;
     bool running = false;
+    bool resumedFromDeadline = false;  // a wait begun now counts from the deadline that ended the last one
+    WaitKind wait = WaitKind::none;
+    Clock clock = Clock::scaled;
+    Ticks until = 0;  // deadline of a time wait
+    int64_t suspendedStep = 0;
+    coro::coroutine_handle<> leaf;
+    std::function<bool()> condition;
+    uint64_t id = 0;
+    Component* owner = nullptr;  // cleared when the owner stops its routines
+    Routine::Handle root;
 };
 
 struct TimeAwaiter {

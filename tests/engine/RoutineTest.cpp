@@ -105,6 +105,55 @@ TEST_F(Routines, StopCoroutineStopsOnlyThatOne) {
     EXPECT_EQ(std::count(seq->log.begin(), seq->log.end(), "after wait"), 0);
 }
 
+// Handles are found among many, some already gone: a stale or empty handle stops nothing.
+TEST_F(Routines, StopCoroutineFindsItsOneAmongMany) {
+    std::vector<Sequencer*> owners;
+    std::vector<Coroutine> handles;
+    for (int i = 0; i < 6; ++i) {
+        owners.push_back(scene->CreateGameObject("o" + std::to_string(i))->AddComponent<Sequencer>());
+        handles.push_back(owners.back()->StartCoroutine(owners.back()->Steps(i == 0 ? 0.02f : 0.1f)));
+    }
+    Frames(3);  // the first has run out and been cleared away
+    for (const Coroutine stale : {handles[0], Coroutine{}}) seq->StopCoroutine(stale);
+    for (int stopped : {4, 1}) seq->StopCoroutine(handles[size_t(stopped)]);
+    Frames(20);
+    for (size_t i = 1; i < owners.size(); ++i)
+        EXPECT_EQ(owners[i]->log.back(), i == 1 || i == 4 ? "begin" : "after realtime") << i;
+}
+
+// A step looks for real-time waits only while some exist: the count must follow every way such a
+// wait ends (stopped, its object destroyed, its scene gone, or run out), or a later one never ends.
+TEST_F(Routines, RealTimeWaitsAreCountedUntilTheyEndHoweverTheyEnd) {
+    const int before = RoutineState::realTimeWaits;
+    const auto inRealTimeWait = [&](Sequencer& owner) {
+        const Coroutine c = owner.StartCoroutine(owner.Steps(0.02f));
+        Frames(1);
+        EXPECT_EQ(owner.log.back(), "after wait");
+        return c;
+    };
+    seq->StopCoroutine(inRealTimeWait(*seq));
+    Frames(1);
+    EXPECT_EQ(RoutineState::realTimeWaits, before) << "stopped";
+
+    auto* doomed = scene->CreateGameObject("doomed")->AddComponent<Sequencer>();
+    inRealTimeWait(*doomed);
+    EXPECT_EQ(RoutineState::realTimeWaits, before + 1);
+    Destroy(&doomed->gameObject());
+    Frames(1);
+    EXPECT_EQ(RoutineState::realTimeWaits, before) << "object destroyed";
+
+    inRealTimeWait(*seq);
+    scene = std::make_unique<Scene>();
+    EXPECT_EQ(RoutineState::realTimeWaits, before) << "scene gone";
+
+    seq = scene->CreateGameObject("s")->AddComponent<Sequencer>();
+    inRealTimeWait(*seq);
+    Time::timeScale = 0;
+    Frames(2);
+    EXPECT_EQ(seq->log.back(), "after realtime") << "a real-time wait still ends";
+    EXPECT_EQ(RoutineState::realTimeWaits, before);
+}
+
 struct SelfStopper : Component {
     int after = 0;
     Routine Run() {
