@@ -33,6 +33,10 @@ public:
         RoutineState* state = nullptr;
         coro::coroutine_handle<> continuation;
 
+        // Frames come from the object pool: a crowd of slowed monsters starts hundreds a step.
+        static void* operator new(size_t size) { return ObjectPool::Allocate(size); }
+        static void operator delete(void* frame, size_t size) { ObjectPool::Free(frame, size); }
+
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         coro::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
