@@ -58,9 +58,13 @@ std::vector<Ref<GameObject>>* EffectManager::LiveOf(std::string_view effectName)
     const EffectRule* rule = FindRule(effectName);
     if (!rule) return nullptr;
     live_.resize(std::size(kEffects));
-    std::vector<Ref<GameObject>>& live = live_[size_t(rule - kEffects)];
-    std::erase_if(live, [](const Ref<GameObject>& effect) { return !effect; });
-    return &live;
+    Live& live = live_[size_t(rule - kEffects)];
+    // Every hit asks, and under a crowd the list is full: it is swept only once something went.
+    if (live.sweptAtGone != ObjectTable::GoneCount()) {
+        std::erase_if(live.effects, [](const Ref<GameObject>& effect) { return !effect; });
+        live.sweptAtGone = ObjectTable::GoneCount();
+    }
+    return &live.effects;
 }
 
 int32_t EffectManager::LiveCount(std::string_view effectName) {

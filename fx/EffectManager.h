@@ -46,7 +46,11 @@ public:
 
 private:
     // The live instances of each effect, by its place in the effect table.
-    std::vector<std::vector<Ref<GameObject>>> live_;
+    struct Live {
+        std::vector<Ref<GameObject>> effects;
+        uint64_t sweptAtGone = UINT64_MAX;  // the count of objects gone when dead ones were last dropped
+    };
+    std::vector<Live> live_;
     std::vector<Ref<GameObject>>* LiveOf(std::string_view effectName);
 };
 

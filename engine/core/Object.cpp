@@ -11,6 +11,7 @@ struct Slot {
 std::vector<Slot> slots(1);  // slot 0 is never used, so a zero handle is always null
 std::vector<uint32_t> freeSlots;
 size_t liveCount = 0;
+uint64_t goneCount = 0;
 }  // namespace
 
 Object::Object() {
@@ -32,6 +33,7 @@ Object::~Object() {
     if (++slot.generation == 0) slot.generation = 1;  // generation 0 marks a null handle
     freeSlots.push_back(handleIndex_);
     --liveCount;
+    ++goneCount;
 }
 
 Object* ObjectTable::Resolve(uint32_t index, uint32_t generation) {
@@ -41,5 +43,7 @@ Object* ObjectTable::Resolve(uint32_t index, uint32_t generation) {
 }
 
 size_t ObjectTable::LiveCount() { return liveCount; }
+
+uint64_t ObjectTable::GoneCount() { return goneCount; }
 
 }  // namespace df

@@ -23,6 +23,8 @@ private:
 namespace ObjectTable {
 Object* Resolve(uint32_t index, uint32_t generation);
 size_t LiveCount();
+// How many objects have gone so far: while it stays the same, every handle that resolved still does.
+uint64_t GoneCount();
 }  // namespace ObjectTable
 
 }  // namespace df
