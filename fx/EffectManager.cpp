@@ -54,22 +54,20 @@ float ScaleOf(const EffectRule& rule) {
 }
 }  // namespace
 
-std::vector<Ref<GameObject>>* EffectManager::LiveOf(std::string_view effectName) {
-    const EffectRule* rule = FindRule(effectName);
-    if (!rule) return nullptr;
+std::vector<Ref<GameObject>>& EffectManager::LiveAt(size_t rule) {
     live_.resize(std::size(kEffects));
-    Live& live = live_[size_t(rule - kEffects)];
+    Live& live = live_[rule];
     // Every hit asks, and under a crowd the list is full: it is swept only once something went.
     if (live.sweptAtGone != ObjectTable::GoneCount()) {
         std::erase_if(live.effects, [](const Ref<GameObject>& effect) { return !effect; });
         live.sweptAtGone = ObjectTable::GoneCount();
     }
-    return &live.effects;
+    return live.effects;
 }
 
 int32_t EffectManager::LiveCount(std::string_view effectName) {
-    const std::vector<Ref<GameObject>>* live = LiveOf(effectName);
-    return live ? int32_t(live->size()) : 0;
+    const EffectRule* rule = FindRule(effectName);
+    return rule ? int32_t(LiveAt(size_t(rule - kEffects)).size()) : 0;
 }
 
 void EffectManager::SpawnEffect(std::string_view effectName, Vec3 pos, Quat qua) {
@@ -79,7 +77,7 @@ void EffectManager::SpawnEffect(std::string_view effectName, Vec3 pos, Quat qua)
         LogWarningf("no effect named \"{}\"", effectName);
         return;
     }
-    std::vector<Ref<GameObject>>& live = *LiveOf(effectName);
+    std::vector<Ref<GameObject>>& live = LiveAt(size_t(rule - kEffects));
     if (int32_t(live.size()) >= maxLivePerEffect) return;
     const Template* effect = this->*rule->effect;
     if (!effect) {

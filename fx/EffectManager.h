@@ -51,7 +51,7 @@ private:
         uint64_t sweptAtGone = UINT64_MAX;  // the count of objects gone when dead ones were last dropped
     };
     std::vector<Live> live_;
-    std::vector<Ref<GameObject>>* LiveOf(std::string_view effectName);
+    std::vector<Ref<GameObject>>& LiveAt(size_t rule);  // by the rule's place in the table
 };
 
 }  // namespace df
