@@ -49,10 +49,9 @@ coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 
 namespace {
 // Only a time wait names a clock; the others keep the last one.
-void Suspend(RoutineState* state, WaitKind kind) {
-    if (!state) return;
-    state->SetWait(kind, state->clock);
-    state->suspendedStep = Time::stepCount;
+void Suspend(RoutineState& state, WaitKind kind, Clock clock) {
+    state.SetWait(kind, clock);
+    state.suspendedStep = Time::stepCount;
 }
 }  // namespace
 
@@ -62,18 +61,20 @@ void TimeAwaiter::await_suspend(Routine::Handle h) const noexcept {
     if (!state) return;
     const bool chained = state->resumedFromDeadline && state->clock == clock;
     const Ticks from = chained ? state->until : Time::Now(clock);
-    state->SetWait(WaitKind::time, clock);
-    state->suspendedStep = Time::stepCount;
+    Suspend(*state, WaitKind::time, clock);
     state->resumedFromDeadline = false;
     state->until = from + duration;
 }
 
-void FrameAwaiter::await_suspend(Routine::Handle h) const noexcept { Suspend(h.promise().state, WaitKind::frame); }
+void FrameAwaiter::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineState* state = h.promise().state) Suspend(*state, WaitKind::frame, state->clock);
+}
 
 void UntilAwaiter::await_suspend(Routine::Handle h) {
     RoutineState* state = h.promise().state;
-    Suspend(state, WaitKind::until);
-    if (state) state->condition = std::move(condition);
+    if (!state) return;
+    Suspend(*state, WaitKind::until, state->clock);
+    state->condition = std::move(condition);
 }
 
 }  // namespace df
